@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vg {
+
+// No text (the text number 0xFFFFFF), as opposed to an empty text.
+struct NoText {
+    bool operator==(const NoText&) const = default;
+};
+
+using CellValue = std::variant<std::int64_t, std::string, NoText>;
+
+struct ColumnSpec {
+    std::string label;
+    int type = 0;            // a ColumnType value
+    bool prefixed = false;   // gets a 3-byte entry in the rows record's prefix
+    bool key = false;        // marks the table's key column
+};
+
+// A content place of this table that bookmarks can name: record number and its unique id.
+struct UidSpec {
+    int record = 0;
+    std::uint32_t uid = 0;
+};
+
+struct TableSpec {
+    std::string name;
+    std::string labels;  // "|"-separated label list, as stored in the catalog
+    int role = 0;
+    std::vector<ColumnSpec> columns;
+    std::vector<std::vector<CellValue>> rows;
+    std::vector<UidSpec> uids;
+};
+
+struct PageSpec {
+    std::string title;
+    int kind = 0;
+    std::vector<TableSpec> tables;  // the page's levels, in order
+};
+
+// An in-memory handbook: what the PDB writer turns into the three content files.
+struct HandbookSpec {
+    std::string name = "VantrelGuide Database by ZELMOR";
+    std::vector<PageSpec> pages;
+};
+
+}  // namespace vg

@@ -1,0 +1,293 @@
+#include "PdbWriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <unistd.h>
+
+#include "ColumnType.h"
+
+namespace vg {
+
+namespace {
+
+constexpr std::uint32_t kMaxTexts = 0xFFFFFE;  // 0xFFFFFF means "no text"
+constexpr std::uint32_t kMaxRows = 0xFFFFFF;
+
+void PutBE(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Every text of the handbook, stored once.
+class StringPool {
+public:
+    std::uint32_t Add(const std::string& text) {
+        auto [it, inserted] = numbers_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
+        if (inserted) {
+            if (texts_.size() >= kMaxTexts) throw std::invalid_argument("too many distinct texts");
+            texts_.push_back(&it->first);
+        }
+        return it->second;
+    }
+    const std::vector<const std::string*>& Texts() const { return texts_; }
+
+private:
+    std::map<std::string, std::uint32_t> numbers_;
+    std::vector<const std::string*> texts_;
+};
+
+// A PDB container: the 78-byte header, the record list, then the records back to back.
+std::string Container(const std::string& name, const char* type,
+                      const std::vector<std::string>& records) {
+    std::string out(name.substr(0, 31));
+    out.resize(32, '\0');
+    out.append(28, '\0');  // attributes, version, dates, modification number, info blocks
+    out.append(type, 4);
+    out.append("VGui", 4);
+    out.append(8, '\0');  // unique-id seed, next record list
+    // The count field is 16-bit; larger stores keep their full list and readers take the
+    // count from where the first record begins.
+    PutBE(out, records.size() & 0xFFFF, 2);
+    std::uint64_t offset = out.size() + 8 * records.size();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (offset > 0xFFFFFFFFu) throw std::invalid_argument("content file larger than 4 GiB");
+        PutBE(out, offset, 4);
+        out.push_back('\0');
+        PutBE(out, i & 0xFFFFFF, 3);
+        offset += records[i].size();
+    }
+    for (const std::string& record : records) out += record;
+    return out;
+}
+
+std::string Where(const TableSpec& table, std::size_t row, std::size_t column) {
+    return "table " + table.name + " row " + std::to_string(row) + " column " + std::to_string(column);
+}
+
+class Layout {
+public:
+    explicit Layout(const HandbookSpec& handbook) : handbook_(handbook) {}
+
+    ContentFiles Build() {
+        CollectTables();
+        std::vector<std::string> descriptors, records;
+        for (std::size_t t = 0; t < tables_.size(); ++t) {
+            auto [descriptor, rows] = EncodeTable(static_cast<int>(t), *tables_[t].spec);
+            descriptors.push_back(std::move(descriptor));
+            records.push_back(std::move(rows));
+        }
+        std::vector<std::string> texts;
+        for (const std::string* text : strings_.Texts()) texts.push_back(*text);
+        return {Container("VantrelGuide Structure", "STRC", descriptors),
+                Container(handbook_.name, "DATA", records), Container("VantrelGuide Strings", "STRS", texts)};
+    }
+
+private:
+    struct PlacedTable {
+        const TableSpec* spec;
+        int pageRow;  // 1-based
+        int level;
+    };
+
+    void CollectTables() {
+        int pageRow = 0;
+        for (const PageSpec& page : handbook_.pages) {
+            ++pageRow;
+            int level = 0;
+            for (const TableSpec& table : page.tables) tables_.push_back({&table, pageRow, ++level});
+        }
+        // The system page: unique-id tables, page-info table, catalog.
+        ++pageRow;
+        BuildUidTables();
+        tables_.push_back({&linkToUid_, pageRow, 1});
+        tables_.push_back({&uidToLink_, pageRow, 2});
+        tables_.push_back({&pageInfo_, pageRow, 3});
+        tables_.push_back({&catalog_, pageRow, 4});
+        if (tables_.size() > 0xFFFF) throw std::invalid_argument("too many tables");
+        BuildPageInfo(pageRow);
+        BuildCatalog();
+    }
+
+    void BuildUidTables() {
+        // (table field, record, unique id), sorted by place.
+        std::vector<std::tuple<int, int, std::uint32_t>> places;
+        for (std::size_t t = 0; t < tables_.size(); ++t)
+            for (const UidSpec& uid : tables_[t].spec->uids)
+                places.emplace_back(static_cast<int>(t) + 1, uid.record, uid.uid);
+        std::sort(places.begin(), places.end());
+        for (std::size_t i = 1; i < places.size(); ++i)
+            if (std::get<0>(places[i]) == std::get<0>(places[i - 1]) &&
+                std::get<1>(places[i]) == std::get<1>(places[i - 1]))
+                throw std::invalid_argument("two unique ids for one place of table " +
+                                            tables_[std::get<0>(places[i]) - 1].spec->name);
+        if (places.size() > 0xFFFF) throw std::invalid_argument("more than 65535 unique ids");
+
+        linkToUid_ = {"EBook_Link2uID", "|Row|Table|Record|Id", 0,
+                      {{"Row", kUInt16, false, true}, {"Table", kUInt16}, {"Record", kUInt16}, {"Id", kUInt32}},
+                      {}, {}};
+        std::vector<std::size_t> byUid(places.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            auto [field, record, uid] = places[i];
+            linkToUid_.rows.push_back({std::int64_t(i + 1), std::int64_t(field), std::int64_t(record),
+                                       std::int64_t(uid)});
+            byUid[i] = i;
+        }
+        std::stable_sort(byUid.begin(), byUid.end(), [&](std::size_t a, std::size_t b) {
+            return std::get<2>(places[a]) < std::get<2>(places[b]);
+        });
+        for (std::size_t i = 1; i < byUid.size(); ++i)
+            if (std::get<2>(places[byUid[i]]) == std::get<2>(places[byUid[i - 1]]))
+                throw std::invalid_argument("unique id " + std::to_string(std::get<2>(places[byUid[i]])) +
+                                            " is given to two places");
+        uidToLink_ = {"EBook_uID2LinkIx", "|Index|Row", 0,
+                      {{"Index", kUInt16, false, true}, {"Row", kUInt16}}, {}, {}};
+        for (std::size_t i = 0; i < byUid.size(); ++i)
+            uidToLink_.rows.push_back({std::int64_t(i + 1), std::int64_t(byUid[i] + 1)});
+    }
+
+    void BuildPageInfo(int systemPageRow) {
+        pageInfo_ = {"PageInfo", "|Page|Title|Kind", 0,
+                     {{"Page", kUInt16, false, true}, {"Title", kText}, {"Kind", kUInt16}}, {}, {}};
+        int row = 0;
+        for (const PageSpec& page : handbook_.pages)
+            pageInfo_.rows.push_back({std::int64_t(++row), page.title, std::int64_t(page.kind)});
+        pageInfo_.rows.push_back({std::int64_t(systemPageRow), std::string(), std::int64_t(0)});
+    }
+
+    void BuildCatalog() {
+        catalog_ = {"Catalog", "|Page|Table|Level|Role|Columns|Name|Labels", 0,
+                    {{"Page", kUInt16},
+                     {"Table", kUInt16, false, true},
+                     {"Level", kUInt16},
+                     {"Role", kUInt16},
+                     {"Columns", kUInt16},
+                     {"Name", kText},
+                     {"Labels", kText}},
+                    {}, {}};
+        for (std::size_t t = 0; t < tables_.size(); ++t) {
+            const PlacedTable& placed = tables_[t];
+            catalog_.rows.push_back({std::int64_t(placed.pageRow), std::int64_t(t + 1),
+                                     std::int64_t(placed.level), std::int64_t(placed.spec->role),
+                                     std::int64_t(placed.spec->columns.size()), placed.spec->name,
+                                     placed.spec->labels});
+        }
+    }
+
+    std::pair<std::string, std::string> EncodeTable(int number, const TableSpec& table) {
+        if (table.columns.size() > 255) throw std::invalid_argument("table " + table.name + " has over 255 columns");
+        if (table.rows.size() > kMaxRows) throw std::invalid_argument("table " + table.name + " has too many rows");
+        std::vector<std::uint32_t> maxLength(table.columns.size(), 0);
+        std::string rows;
+        int prefixCount = 0;
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            int type = table.columns[c].type;
+            if (CellSize(type) == 0)
+                throw std::invalid_argument("table " + table.name + " column " + std::to_string(c) +
+                                            ": unknown type " + std::to_string(type));
+            if (type != kText) maxLength[c] = CellSize(type);
+            if (table.columns[c].prefixed) ++prefixCount;
+        }
+        rows.append(3 * prefixCount, '\0');
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const auto& row = table.rows[r];
+            if (row.size() != table.columns.size())
+                throw std::invalid_argument(Where(table, r, row.size()) + ": the row has " +
+                                            std::to_string(row.size()) + " cells for " +
+                                            std::to_string(table.columns.size()) + " columns");
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                int type = table.columns[c].type;
+                if (type == kText) {
+                    if (std::holds_alternative<NoText>(row[c])) {
+                        PutBE(rows, kNoText, 3);
+                    } else if (const auto* text = std::get_if<std::string>(&row[c])) {
+                        if (text->size() > 0xFFFF)
+                            throw std::invalid_argument(Where(table, r, c) + ": text longer than 65535 bytes");
+                        maxLength[c] = std::max<std::uint32_t>(maxLength[c], text->size());
+                        PutBE(rows, strings_.Add(*text), 3);
+                    } else {
+                        throw std::invalid_argument(Where(table, r, c) + ": expected Text");
+                    }
+                } else {
+                    const auto* number = std::get_if<std::int64_t>(&row[c]);
+                    if (!number || CastToType(*number, type) != *number)
+                        throw std::invalid_argument(Where(table, r, c) + ": expected " + ColumnTypeName(type));
+                    PutBE(rows, static_cast<std::uint64_t>(*number), CellSize(type));
+                }
+            }
+        }
+        std::string descriptor;
+        PutBE(descriptor, static_cast<std::uint32_t>(number), 2);
+        PutBE(descriptor, 0, 3);
+        PutBE(descriptor, static_cast<std::uint32_t>(number), 3);  // one Data.pdb record per table
+        PutBE(descriptor, table.rows.size(), 3);
+        descriptor.push_back(static_cast<char>(table.columns.size()));
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const ColumnSpec& column = table.columns[c];
+            int typeByte = column.type | (column.prefixed ? kPrefixFlag : 0) | (column.key ? kKeyFlag : 0);
+            descriptor.push_back(static_cast<char>(typeByte));
+            PutBE(descriptor, std::min<std::uint32_t>(maxLength[c], 0xFFFF), 2);
+            PutBE(descriptor, strings_.Add(column.label), 3);
+        }
+        return {descriptor, rows};
+    }
+
+    const HandbookSpec& handbook_;
+    std::vector<PlacedTable> tables_;
+    TableSpec linkToUid_, uidToLink_, pageInfo_, catalog_;
+    StringPool strings_;
+};
+
+}  // namespace
+
+ContentFiles PdbWriter::Build(const HandbookSpec& handbook) { return Layout(handbook).Build(); }
+
+namespace {
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp" + std::to_string(::getpid());
+    return temporary;
+}
+
+void WriteTemporary(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::path temporary = TemporaryFor(path);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        out.close();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error("cannot write " + temporary.string());
+    }
+}
+
+void MoveIntoPlace(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::rename(TemporaryFor(path), path, error);
+    if (error) throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
+}
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    WriteTemporary(path, bytes);
+    MoveIntoPlace(path);
+}
+
+void PdbWriter::Write(const ContentFiles& files, const std::filesystem::path& directory) {
+    std::filesystem::create_directories(directory);
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"Struct.pdb", &files.structure}, {"Data.pdb", &files.data}, {"Strings.pdb", &files.strings}};
+    // All three are complete on disk before any replaces its old version.
+    try {
+        for (auto [name, bytes] : outputs) WriteTemporary(directory / name, *bytes);
+    } catch (...) {
+        std::error_code ignored;
+        for (auto [name, bytes] : outputs) std::filesystem::remove(TemporaryFor(directory / name), ignored);
+        throw;
+    }
+    for (auto [name, bytes] : outputs) MoveIntoPlace(directory / name);
+}
+
+}  // namespace vg

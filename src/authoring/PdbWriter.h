@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "HandbookSpec.h"
+
+namespace vg {
+
+struct ContentFiles {
+    std::string structure;  // Struct.pdb
+    std::string data;       // Data.pdb
+    std::string strings;    // Strings.pdb
+};
+
+// Lays a handbook out as the three content files. Tables are numbered in page order; after
+// the last page comes a system page holding the generated tables: the two unique-id tables,
+// the page-info table and the catalog (always the last two tables).
+class PdbWriter {
+public:
+    // Throws std::invalid_argument when the handbook cannot be stored (a row of the wrong
+    // width, a value of the wrong type, too many tables, texts or rows).
+    static ContentFiles Build(const HandbookSpec& handbook);
+
+    // Writes the files into `directory` through temporary files renamed into place, so a
+    // failure leaves no half-written handbook. Throws std::runtime_error on I/O failure.
+    static void Write(const ContentFiles& files, const std::filesystem::path& directory);
+};
+
+// Replaces `path` with `bytes` through a temporary file in the same directory.
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace vg

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class ContentDatabase;
+
+// Exit statuses of vgtool, documented in README.
+enum ExitStatus : int {
+    kExitOk = 0,
+    kExitFailure = 1,         // the command ran and found nothing, or a problem in its input
+    kExitBadDatabase = 2,     // content files missing, unreadable or foreign
+    kExitNotHtml = 3,         // the link is not shown as an HTML page
+    kExitUsage = 64,
+};
+
+// What a command is handed: its own arguments and the streams to answer on.
+struct CommandContext {
+    std::vector<std::string> args;
+    std::optional<std::filesystem::path> contentOption;  // --content DIR
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// A command that reads the handbook: vgtool opens it and checks its name first.
+using DatabaseCommand = std::function<int(ContentDatabase&, CommandContext&)>;
+
+// The content directory: --content DIR, else $VANTREL_CONTENT, else the program's directory.
+std::filesystem::path ResolveContentDirectory(const std::optional<std::filesystem::path>& option);
+
+// Opens the handbook and runs the command; the fixed message and status 2 when it is unusable.
+int RunOnDatabase(CommandContext& context, const DatabaseCommand& command);
+
+// A whole decimal number, or nothing.
+std::optional<long long> ParseInteger(const std::string& text);
+
+}  // namespace vg

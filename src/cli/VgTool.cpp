@@ -1,0 +1,95 @@
+#include "VgTool.h"
+
+#include <ostream>
+#include <string_view>
+
+#include "CommandLine.h"
+#include "InspectCommands.h"
+
+namespace {
+
+using namespace vg;
+
+struct Command {
+    const char* name;
+    const char* arguments;
+    std::size_t argumentCount;
+    const char* summary;
+    DatabaseCommand run;
+};
+
+const Command kCommands[] = {
+    {"info", "", 0, "database name, table count and text count", RunInfo},
+    {"tables", "", 0,
+     "one line per table: number, name, page row, page kind, level, level count, rows, column types",
+     RunTables},
+    {"cell", "TABLE ROW COLUMN", 3, "one cell: a number in decimal or a text's bytes", RunCell},
+    {"find-table", "NAME", 1, "the table's number, letter case ignored, or -1", RunFindTable},
+    {"find-row", "TABLE COLUMN KEY", 3, "first row whose cell equals KEY (sorted column), or -1",
+     RunFindRow},
+    {"label", "TABLE K", 2, "label K of the table's label list", RunLabel},
+    {"page-dir", "NAME", 1, "the page directory's table number for NAME, or absent", RunPageDir},
+    {"uid", "LINK", 1, "the unique id of a link address, or none", RunUid},
+    {"link", "UID", 1, "the link address of a unique id, or none", RunLink},
+};
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: vgtool [--content DIR] COMMAND [ARGUMENTS]\n\n"
+           "Inspects the content files of a Vantrel Guide handbook (Struct.pdb, Data.pdb, Strings.pdb).\n"
+           "TABLE is a table number or a table name.\n\nCommands:\n";
+    for (const Command& command : kCommands) {
+        std::string usage = std::string(command.name) + " " + command.arguments;
+        out << "  " << usage << std::string(usage.size() < 24 ? 24 - usage.size() : 1, ' ')
+            << command.summary << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --content DIR           the handbook's directory (default: $VANTREL_CONTENT, else the\n"
+           "                          directory of this program)\n"
+           "  -h, --help              show this help\n\n"
+           "Exit status: 0 done, 1 the command failed, 2 content files missing or damaged,\n"
+           "64 wrong usage.\n";
+}
+
+}  // namespace
+
+namespace vg {
+
+int RunVgtool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::filesystem::path> content;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            PrintHelp(out);
+            return kExitOk;
+        }
+        if (arg == "--content") {
+            if (i + 1 >= args.size()) {
+                err << "vgtool: --content needs a directory\n";
+                return kExitUsage;
+            }
+            content = args[++i];
+        } else if (arg.starts_with("--content=")) {
+            content = std::string(arg.substr(10));
+        } else {
+            words.emplace_back(arg);
+        }
+    }
+    if (words.empty()) {
+        PrintHelp(err);
+        return kExitUsage;
+    }
+    for (const Command& command : kCommands) {
+        if (words[0] != command.name) continue;
+        if (words.size() - 1 != command.argumentCount) {
+            err << "Usage: vgtool " << command.name << ' ' << command.arguments << '\n';
+            return kExitUsage;
+        }
+        CommandContext context{{words.begin() + 1, words.end()}, content, out, err};
+        return RunOnDatabase(context, command.run);
+    }
+    err << "vgtool: unknown command \"" << words[0] << "\" (see vgtool --help)\n";
+    return kExitUsage;
+}
+
+}  // namespace vg

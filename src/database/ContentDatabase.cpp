@@ -1,0 +1,295 @@
+#include "ContentDatabase.h"
+
+#include "CatalogLayout.h"
+#include "ColumnType.h"
+#include "TableCursor.h"
+
+namespace vg {
+
+namespace {
+// The header's record count is 16-bit. A store of more texts keeps the count modulo 65 536 in
+// its header and its full record list, which ends where the first record begins.
+int StoredRecordCount(const PdbFile& file) {
+    std::uint32_t count = file.RecordCount();
+    std::uint32_t firstRecord = file.U32(PdbFile::kHeaderSize);
+    if (firstRecord < PdbFile::kHeaderSize || firstRecord > file.Size()) return static_cast<int>(count);
+    std::uint32_t listed = (firstRecord - PdbFile::kHeaderSize) / 8;
+    if (listed > count && listed <= 0xFFFFFF && (listed - count) % 0x10000 == 0)
+        return static_cast<int>(listed);
+    return static_cast<int>(count);
+}
+}  // namespace
+
+ContentDatabase::ContentDatabase() = default;
+ContentDatabase::~ContentDatabase() { CloseDatabase(); }
+
+void ContentDatabase::OpenDatabase(const std::filesystem::path& directory) {
+    CloseDatabase();
+    structure_.Open(directory / "Struct.pdb");
+    data_.Open(directory / "Data.pdb");
+    strings_.Open(directory / "Strings.pdb");
+    stringCount_ = StoredRecordCount(strings_);
+    tableCount_ = structure_.RecordCount();
+    pageInfo_ = std::make_unique<TableReader>(*this, PageInfoTable());
+    catalog_ = std::make_unique<TableCursor>(*this, CatalogTable());
+    linkToUidTable_ = FindTable(kLinkToUidTableName);
+    uidToLinkTable_ = FindTable(kUidToLinkTableName);
+    if (linkToUidTable_ >= 0 && uidToLinkTable_ >= 0) {
+        linkToUid_ = std::make_unique<TableReader>(*this, linkToUidTable_);
+        uidToLink_ = std::make_unique<TableReader>(*this, uidToLinkTable_);
+    }
+}
+
+void ContentDatabase::CloseDatabase() {
+    uidToLink_.reset();
+    linkToUid_.reset();
+    catalog_.reset();
+    pageInfo_.reset();
+    structure_.Close();
+    data_.Close();
+    strings_.Close();
+    stringCount_ = 0;
+    tableCount_ = 0;
+    linkToUidTable_ = uidToLinkTable_ = -1;
+    uidCache_ = {};
+}
+
+std::string ContentDatabase::ReadDatabaseName() const {
+    if (!structure_.IsOpen() || !data_.IsOpen() || !strings_.IsOpen()) return {};
+    std::string_view field = data_.Bytes(0, 32);
+    return std::string(field.substr(0, field.find('\0')));
+}
+
+TableDescriptor ContentDatabase::ReadTableDescriptor(int table) const {
+    TableDescriptor descriptor;
+    descriptor.tableNumber = table;
+    // The descriptors follow the record list back to back; the list itself is not used.
+    std::uint64_t position = PdbFile::kHeaderSize + 8ull * static_cast<std::uint16_t>(tableCount_);
+    while (position + 2 <= structure_.Size()) {
+        if (structure_.U16(position) == static_cast<std::uint16_t>(table)) {
+            descriptor.dataRecord = structure_.U24(position + 5);
+            descriptor.rowCount = structure_.U24(position + 8);
+            int columnCount = structure_.U8(position + 11);
+            position += 12;
+            descriptor.columns.resize(columnCount);
+            for (auto& column : descriptor.columns) {
+                column.typeByte = structure_.U8(position);
+                column.maxLength = structure_.U16(position + 1);
+                column.labelText = structure_.U24(position + 3);
+                position += 6;
+            }
+            return descriptor;
+        }
+        position += 12 + 6ull * structure_.U8(position + 11);
+    }
+    return descriptor;
+}
+
+std::uint32_t ContentDatabase::DataRecordOffset(std::uint32_t record) const {
+    return data_.RecordOffset(record);
+}
+
+std::uint64_t ContentDatabase::ReadRawCell(std::uint64_t rowsOffset, std::uint32_t row,
+                                           std::uint32_t cellOffset, int size,
+                                           std::uint32_t rowSize) const {
+    ++cellReads_;
+    std::uint64_t position = rowsOffset + static_cast<std::uint64_t>(row) * rowSize + cellOffset;
+    std::uint64_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | data_.U8(position + i);
+    return value;
+}
+
+std::uint32_t ContentDatabase::ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,
+                                              std::uint32_t cellOffset, std::uint32_t rowSize) const {
+    return static_cast<std::uint32_t>(ReadRawCell(rowsOffset, row, cellOffset, 3, rowSize));
+}
+
+std::string_view ContentDatabase::TextBytes(std::uint32_t text) const {
+    // A text number beyond the record list names no text (the list would otherwise be read
+    // from the texts themselves).
+    if (text == kNoText || text >= static_cast<std::uint32_t>(stringCount_)) return {};
+    std::uint64_t entry = PdbFile::kHeaderSize + 8ull * text;
+    std::uint32_t offset = strings_.U32(entry);
+    std::uint64_t end = text + 1 < static_cast<std::uint32_t>(stringCount_) ? strings_.U32(entry + 8)
+                                                                            : strings_.Size();
+    // Lengths are 16-bit: a longer text is cut to its length modulo 65 536.
+    auto length = static_cast<std::uint16_t>(end - offset);
+    return strings_.Bytes(offset, length);
+}
+
+std::string ContentDatabase::ReadText(std::uint32_t text) const { return std::string(TextBytes(text)); }
+
+std::uint16_t ContentDatabase::TextLength(std::uint32_t text) const {
+    return static_cast<std::uint16_t>(TextBytes(text).size());
+}
+
+// --- Catalog, pages and unique ids ---
+
+int ContentDatabase::FindTable(std::string_view name) {
+    if (!catalog_) return -1;
+    for (int row = catalog_->FirstRow(); row >= 0; row = catalog_->NextRow()) {
+        if (catalog_->CompareCell(kCatalogName, row, CellKey(name), kText) == 0) return row;
+    }
+    return -1;
+}
+
+int ContentDatabase::PageRow(int table) {
+    if (!catalog_) return 0;
+    std::int64_t pageRow = 0;
+    catalog_->SeekRow(CellKey(table + 1), kCatalogTableField);
+    catalog_->ReadCurrent(pageRow, kCatalogPageRow);
+    return static_cast<int>(pageRow);
+}
+
+int ContentDatabase::PageKind(int table) {
+    if (table >= tableCount_ - 2 || !pageInfo_) return 0;
+    std::int64_t kind = 0;
+    pageInfo_->ReadCell(kind, kPageInfoKind, PageRow(table) - 1);
+    return static_cast<int>(kind);
+}
+
+std::string ContentDatabase::PageTitle(int table) {
+    std::string title;
+    if (pageInfo_) pageInfo_->ReadCell(title, kPageInfoTitle, PageRow(table) - 1);
+    return title;
+}
+
+int ContentDatabase::PageTitleLength(int table) {
+    return pageInfo_ ? pageInfo_->CellLength(kPageInfoTitle, PageRow(table) - 1) : 0;
+}
+
+int ContentDatabase::MaxPageTitleLength() const {
+    return pageInfo_ ? pageInfo_->ColumnWidth(kPageInfoTitle) : 0;
+}
+
+int ContentDatabase::PageOfTable(int table) { return PageRow(table) - 1; }
+
+int ContentDatabase::FirstTableOfKind(int kind) {
+    if (!pageInfo_) return -1;
+    for (std::uint32_t row = 0; row < pageInfo_->RowCount(); ++row) {
+        std::int64_t rowKind = 0;
+        pageInfo_->ReadCell(rowKind, kPageInfoKind, static_cast<int>(row));
+        if (rowKind == kind) return catalog_->FindRow(CellKey(row + 1), kCatalogPageRow);
+    }
+    return -1;
+}
+
+int ContentDatabase::TableLevel(int table) {
+    int pageRow = PageRow(table);
+    if (!catalog_) return 0;
+    int level = 0;
+    for (int row = catalog_->SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
+         row = catalog_->NextRow()) {
+        std::int64_t field = 0;
+        catalog_->ReadCurrent(field, kCatalogTableField);
+        if (field > table + 1) break;
+        ++level;
+    }
+    return level;
+}
+
+int ContentDatabase::LevelCount(int table) {
+    int pageRow = PageRow(table);
+    if (!catalog_) return 0;
+    int count = 0;
+    for (int row = catalog_->SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
+         row = catalog_->NextRow()) {
+        std::int64_t rowPage = 0;
+        catalog_->ReadCurrent(rowPage, kCatalogPageRow);
+        if (rowPage > pageRow) break;
+        ++count;
+    }
+    return count;
+}
+
+std::string ContentDatabase::TableLabel(int table, int k) {
+    if (k < 0 || !catalog_) return {};
+    std::string labels;
+    catalog_->ReadCell(labels, kCatalogLabels, table);
+    std::size_t start = 0;
+    for (int i = 0; i <= k; ++i) {
+        std::size_t bar = labels.find('|', start);
+        if (bar == std::string::npos) return {};
+        start = bar + 1;
+    }
+    return labels.substr(start, labels.find('|', start) - start);
+}
+
+int ContentDatabase::MaxTableLabelsLength() const {
+    return catalog_ ? catalog_->ColumnWidth(kCatalogLabels) : 0;
+}
+
+bool ContentDatabase::LinkToUid(std::uint32_t& uid, int tableField, int record) {
+    if (tableField == 0 || !linkToUid_) return false;
+    if (tableField == uidCache_.tableField && record == uidCache_.record) {
+        uid = uidCache_.uid;
+        return true;
+    }
+    const TableReader& places = *linkToUid_;
+    auto equalsPlace = [&](int row) {
+        return places.CompareCell(kLinkToUidTableField, row, CellKey(tableField), kUInt16) == 0 &&
+               places.CompareCell(kLinkToUidRecord, row, CellKey(record), kUInt16) == 0;
+    };
+    int rowCount = static_cast<int>(places.RowCount());
+    int lo = 0, hi = rowCount - 1, mid = 0;
+    while (lo <= hi) {
+        mid = (lo + hi) / 2;
+        int order = places.CompareCell(kLinkToUidTableField, mid, CellKey(tableField), kUInt16);
+        if (order == 0) order = places.CompareCell(kLinkToUidRecord, mid, CellKey(record), kUInt16);
+        if (order < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    int found = -1;
+    if (rowCount > 0 && equalsPlace(mid))
+        found = mid;
+    else if (mid < rowCount - 1 && equalsPlace(mid + 1))
+        found = mid + 1;
+    if (found < 0) return false;
+    std::int64_t id = 0;
+    places.ReadCell(id, kLinkToUidUid, found);
+    uid = static_cast<std::uint32_t>(id);
+    uidCache_ = {tableField, record, uid};
+    return true;
+}
+
+bool ContentDatabase::UidToLink(int& tableField, int& record, std::uint32_t uid) {
+    if (!linkToUid_ || !uidToLink_) return false;
+    const TableReader& index = *uidToLink_;
+    const TableReader& places = *linkToUid_;
+    // The place row that index row i points to (-1 when the index cell is unreadable).
+    auto placeRow = [&](int indexRow) {
+        std::int64_t n = 0;
+        index.ReadCell(n, kUidToLinkRow, indexRow);
+        return static_cast<int>(n) - 1;
+    };
+    auto holdsUid = [&](int indexRow) {
+        int row = placeRow(indexRow);
+        return row >= 0 && places.CompareCell(kLinkToUidUid, row, CellKey(uid), kUInt32) == 0;
+    };
+    int rowCount = static_cast<int>(index.RowCount());
+    int lo = 0, hi = rowCount - 1, mid = 0;
+    while (lo <= hi) {
+        mid = (lo + hi) / 2;
+        if (places.CompareCell(kLinkToUidUid, placeRow(mid), CellKey(uid), kUInt32) < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    int found = -1;
+    if (rowCount > 0 && holdsUid(mid))
+        found = mid;
+    else if (mid < rowCount - 1 && holdsUid(mid + 1))
+        found = mid + 1;
+    if (found < 0) return false;
+    int row = placeRow(found);
+    std::int64_t field = 0, number = 0;
+    places.ReadCell(field, kLinkToUidTableField, row);
+    places.ReadCell(number, kLinkToUidRecord, row);
+    tableField = static_cast<int>(field);
+    record = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace vg

@@ -1,1 +1,123 @@
+#include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <unistd.h>
+
+#include "ColumnType.h"
+#include "ContentDatabase.h"
+#include "Fixtures.h"
+#include "PdbWriter.h"
+#include "TableReader.h"
+#include "TempDir.h"
+
+namespace vg {
+namespace {
+
+using test::MakeTable;
+using test::Num;
+using test::Txt;
+
+TEST(PdbWriter, WhatIsWrittenReadsBack) {
+    test::TempDir dir;
+    HandbookSpec handbook = test::DemoHandbook();
+    test::WriteHandbook(handbook, dir.Path());
+    ContentDatabase db;
+    db.OpenDatabase(dir.Path());
+    ASSERT_TRUE(db.IsValid());
+
+    int table = 0;
+    for (const PageSpec& page : handbook.pages) {
+        for (const TableSpec& spec : page.tables) {
+            EXPECT_EQ(db.FindTable(spec.name), table);
+            EXPECT_EQ(db.PageKind(table), page.kind);
+            EXPECT_EQ(db.PageTitle(table), page.title);
+            TableReader reader(db, table);
+            ASSERT_EQ(reader.RowCount(), spec.rows.size());
+            ASSERT_EQ(reader.ColumnCount(), static_cast<int>(spec.columns.size()));
+            for (int column = 0; column < reader.ColumnCount(); ++column) {
+                EXPECT_EQ(reader.ColumnType(column), spec.columns[column].type);
+                EXPECT_EQ(reader.ColumnLabel(column), spec.columns[column].label);
+            }
+            for (std::size_t row = 0; row < spec.rows.size(); ++row) {
+                for (int column = 0; column < reader.ColumnCount(); ++column) {
+                    const CellValue& expected = spec.rows[row][column];
+                    if (reader.ColumnType(column) == kText) {
+                        std::string text;
+                        ASSERT_TRUE(reader.ReadCell(text, column, static_cast<int>(row)));
+                        EXPECT_EQ(text, std::holds_alternative<NoText>(expected)
+                                            ? std::string()
+                                            : std::get<std::string>(expected));
+                    } else {
+                        std::int64_t number = 0;
+                        ASSERT_TRUE(reader.ReadCell(number, column, static_cast<int>(row)));
+                        EXPECT_EQ(number, std::get<std::int64_t>(expected));
+                    }
+                }
+            }
+            for (const UidSpec& uid : spec.uids) {
+                std::uint32_t found = 0;
+                EXPECT_TRUE(db.LinkToUid(found, table + 1, uid.record));
+                EXPECT_EQ(found, uid.uid);
+            }
+            ++table;
+        }
+    }
+    EXPECT_EQ(db.TableLabel(1, 0), "Id");
+}
+
+TEST(PdbWriter, EqualTextsAreStoredOnce) {
+    HandbookSpec handbook;
+    handbook.pages.push_back(
+        {"Same", 2001, {MakeTable("Same", {kText, kText}, {{Txt("Same"), Txt("Same")}, {Txt("Same"), Txt("x")}})}});
+    ContentFiles files = PdbWriter::Build(handbook);
+    std::size_t count = 0;
+    for (std::size_t at = files.strings.find("Same"); at != std::string::npos; at = files.strings.find("Same", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u);
+}
+
+TEST(PdbWriter, RejectsWhatCannotBeStored) {
+    struct Case {
+        const char* what;
+        TableSpec table;
+    };
+    TableSpec duplicateUid = MakeTable("Dup", {kUInt16}, {{Num(1)}, {Num(2)}});
+    duplicateUid.uids = {{1, 7}, {2, 7}};
+    TableSpec duplicatePlace = MakeTable("Place", {kUInt16}, {{Num(1)}});
+    duplicatePlace.uids = {{1, 7}, {1, 8}};
+    const Case cases[] = {
+        {"short row", MakeTable("T", {kUInt16, kText}, {{Num(1)}})},
+        {"text in a number column", MakeTable("T", {kUInt16}, {{Txt("1")}})},
+        {"number in a text column", MakeTable("T", {kText}, {{Num(1)}})},
+        {"UInt8 out of range", MakeTable("T", {kUInt8}, {{Num(256)}})},
+        {"Int16 out of range", MakeTable("T", {kInt16}, {{Num(-40000)}})},
+        {"negative UInt32", MakeTable("T", {kUInt32}, {{Num(-1)}})},
+        {"unknown type", MakeTable("T", {5}, {})},
+        {"text too long", MakeTable("T", {kText}, {{Txt(std::string(70000, 'x'))}})},
+        {"one id for two places", duplicateUid},
+        {"two ids for one place", duplicatePlace},
+    };
+    for (const Case& c : cases) {
+        HandbookSpec handbook;
+        handbook.pages.push_back({"Page", 2001, {c.table}});
+        EXPECT_THROW(PdbWriter::Build(handbook), std::invalid_argument) << c.what;
+    }
+}
+
+TEST(PdbWriter, AFailedWriteLeavesTheOldHandbook) {
+    test::TempDir dir;
+    test::WriteHandbook(test::DemoHandbook(), dir.Path());
+    // Data.pdb's temporary file cannot be created: a directory stands in its way.
+    std::filesystem::create_directory(dir / ("Data.pdb.tmp" + std::to_string(::getpid())));
+    HandbookSpec other;
+    other.name = "Another";
+    EXPECT_THROW(test::WriteHandbook(other, dir.Path()), std::runtime_error);
+    ContentDatabase db;
+    db.OpenDatabase(dir.Path());
+    EXPECT_TRUE(db.IsValid());
+    EXPECT_EQ(db.FindTable("T1_02"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / ("Struct.pdb.tmp" + std::to_string(::getpid()))));
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ColumnType.h"
+#include "ContentDatabase.h"
+#include "Fixtures.h"
+#include "PdbWriter.h"
+#include "TableReader.h"
+#include "TempDir.h"
+
+namespace vg {
+namespace {
+
+using test::MakeTable;
+using test::Num;
+using test::Txt;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A PDB container of the given records (the header's other fields zero).
+std::string Container(const std::vector<std::string>& records) {
+    std::string out(78, '\0');
+    out[76] = static_cast<char>(records.size() >> 8);
+    out[77] = static_cast<char>(records.size() & 0xFF);
+    std::uint32_t offset = 78 + 8 * records.size();
+    for (const auto& record : records) {
+        for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<char>(offset >> shift));
+        out.append(4, '\0');
+        offset += record.size();
+    }
+    for (const auto& record : records) out += record;
+    return out;
+}
+
+class ContentDatabaseTest : public ::testing::Test {
+protected:
+    void Open(const HandbookSpec& handbook) {
+        test::WriteHandbook(handbook, dir_.Path());
+        db_.OpenDatabase(dir_.Path());
+    }
+    test::TempDir dir_;
+    ContentDatabase db_;
+};
+
+TEST_F(ContentDatabaseTest, TableNumbersFollowTheStructureRecordCount) {
+    Open(test::DemoHandbook());
+    // Four content tables, then the two unique-id tables, page-info and catalog.
+    EXPECT_EQ(db_.TableCount(), 8);
+    EXPECT_EQ(db_.PageInfoTable(), 6);
+    EXPECT_EQ(db_.CatalogTable(), 7);
+    EXPECT_EQ(db_.ReadDatabaseName(), "VantrelGuide Database by ZELMOR");
+    EXPECT_TRUE(db_.IsValid());
+}
+
+TEST_F(ContentDatabaseTest, DatabaseNameNeedsAllThreeFilesAndStopsAtThirtyTwoBytes) {
+    HandbookSpec handbook = test::DemoHandbook();
+    handbook.name = std::string(40, 'N');  // longer than the field: cut to 32 bytes, no NUL
+    Open(handbook);
+    EXPECT_EQ(db_.ReadDatabaseName(), std::string(31, 'N'));  // the writer keeps a NUL
+    std::string data = ReadFile(dir_ / "Data.pdb");
+    data.replace(0, 32, std::string(32, 'X'));
+    WriteFile(dir_ / "Data.pdb", data);
+    db_.OpenDatabase(dir_.Path());
+    EXPECT_EQ(db_.ReadDatabaseName(), std::string(32, 'X'));
+
+    std::filesystem::remove(dir_ / "Strings.pdb");
+    db_.OpenDatabase(dir_.Path());
+    EXPECT_EQ(db_.ReadDatabaseName(), "");
+    EXPECT_FALSE(db_.IsValid());
+}
+
+TEST_F(ContentDatabaseTest, ShortFilesAreAbsent) {
+    Open(test::DemoHandbook());
+    WriteFile(dir_ / "Struct.pdb", std::string(77, '\0'));
+    db_.OpenDatabase(dir_.Path());
+    EXPECT_EQ(db_.ReadDatabaseName(), "");
+    EXPECT_EQ(db_.TableCount(), 0);
+}
+
+TEST_F(ContentDatabaseTest, DescriptorsAreReadFromAfterTheRecordListWhateverItSays) {
+    Open(test::DemoHandbook());
+    std::string structure = ReadFile(dir_ / "Struct.pdb");
+    // Scramble every record offset of the list: the reader must not use them.
+    for (std::size_t entry = 78; entry < 78 + 8 * 8; entry += 8) structure.replace(entry, 4, "\xFF\xFF\xFF\xFF");
+    WriteFile(dir_ / "Struct.pdb", structure);
+    db_.OpenDatabase(dir_.Path());
+    TableReader agents(db_, 1);
+    ASSERT_EQ(agents.RowCount(), 4u);
+    std::string name;
+    ASSERT_TRUE(agents.ReadCell(name, 2, 2));
+    EXPECT_EQ(name, "Cefazolin");
+}
+
+TEST_F(ContentDatabaseTest, MissingTableHasNoRowsAndNoColumns) {
+    Open(test::DemoHandbook());
+    TableDescriptor descriptor = db_.ReadTableDescriptor(500);
+    EXPECT_EQ(descriptor.tableNumber, 500);
+    EXPECT_EQ(descriptor.rowCount, 0u);
+    EXPECT_TRUE(descriptor.columns.empty());
+}
+
+TEST_F(ContentDatabaseTest, TextLengthsComeFromTheNextRecordOrTheFileSize) {
+    Open(test::DemoHandbook());
+    // Replace the texts: the last one is 70 000 bytes, whose 16-bit length is 4 464.
+    WriteFile(dir_ / "Strings.pdb", Container({"first", "second", std::string(70000, 'x')}));
+    db_.OpenDatabase(dir_.Path());
+    EXPECT_EQ(db_.StringCount(), 3);
+    EXPECT_EQ(db_.ReadText(0), "first");
+    EXPECT_EQ(db_.TextLength(1), 6);
+    EXPECT_EQ(db_.TextLength(2), 4464);
+    EXPECT_EQ(db_.ReadText(2), std::string(4464, 'x'));
+    EXPECT_EQ(db_.ReadText(kNoText), "");
+    EXPECT_EQ(db_.TextLength(kNoText), 0);
+    EXPECT_EQ(db_.ReadText(3), "");  // beyond the record list
+}
+
+TEST_F(ContentDatabaseTest, PrefixBytesPrecedeTheRowsAndAreNotCountedInTheRowSize) {
+    HandbookSpec handbook;
+    TableSpec table = MakeTable("Prefixed", {kUInt16, kText, kUInt8},
+                                {{Num(0x1111), Txt("alpha"), Num(7)}, {Num(0x2222), Txt("beta"), Num(9)}});
+    table.columns[0].prefixed = table.columns[2].prefixed = true;
+    handbook.pages = {{"Page", 1002, {table}}};
+    Open(handbook);
+
+    // Row size 2 + 3 + 1 = 6; two prefixed columns put 6 bytes before row 0.
+    std::string data = ReadFile(dir_ / "Data.pdb");
+    std::uint32_t record = db_.DataRecordOffset(db_.ReadTableDescriptor(0).dataRecord);
+    EXPECT_EQ(data.substr(record + 6 + 1 * 6, 2), "\x22\x22");
+    EXPECT_EQ(static_cast<unsigned char>(data[record + 6 + 1 * 6 + 5]), 9);
+
+    TableReader reader(db_, 0);
+    std::int64_t number = 0;
+    std::string text;
+    EXPECT_TRUE(reader.ReadCell(number, 0, 1));
+    EXPECT_EQ(number, 0x2222);
+    EXPECT_TRUE(reader.ReadCell(text, 1, 1));
+    EXPECT_EQ(text, "beta");
+    EXPECT_EQ(reader.CellLength(1, 0), 5);
+}
+
+TEST_F(ContentDatabaseTest, MoreThan65535TextsStayReadable) {
+    HandbookSpec handbook;
+    TableSpec table = MakeTable("Many", {kText});
+    for (int i = 0; i < 70000; ++i) table.rows.push_back({Txt("entry " + std::to_string(i))});
+    handbook.pages = {{"Page", 1006, {table}}};
+    Open(handbook);
+    EXPECT_GT(db_.StringCount(), 70000);
+    TableReader reader(db_, 0);
+    std::string text;
+    ASSERT_TRUE(reader.ReadCell(text, 0, 69999));
+    EXPECT_EQ(text, "entry 69999");
+    ASSERT_TRUE(reader.ReadCell(text, 0, 12));
+    EXPECT_EQ(text, "entry 12");
+}
+
+}  // namespace
+}  // namespace vg

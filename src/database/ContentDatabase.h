@@ -55,6 +55,7 @@ public:
     // --- Record directory, used by the table readers ---
     TableDescriptor ReadTableDescriptor(int table) const;
     std::uint32_t DataRecordOffset(std::uint32_t record) const;
+    std::uint64_t DataSize() const { return data_.Size(); }
     std::uint64_t ReadRawCell(std::uint64_t rowsOffset, std::uint32_t row, std::uint32_t cellOffset,
                               int size, std::uint32_t rowSize) const;
     std::uint32_t ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,

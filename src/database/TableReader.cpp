@@ -45,6 +45,14 @@ void TableReader::OpenTable(int table) {
         columns_.push_back(column);
     }
     rowsOffset_ = database_->DataRecordOffset(dataRecord_);
+    // A damaged descriptor may claim millions of rows that lie past the end of Data.pdb;
+    // they could only read as zeros, so the table ends where its rows record can end.
+    if (rowSize_ > 0) {
+        std::uint64_t rowsStart = rowsOffset_ + 3ull * prefixCount_;
+        std::uint64_t size = database_->DataSize();
+        std::uint64_t fitting = rowsStart < size ? (size - rowsStart + rowSize_ - 1) / rowSize_ : 0;
+        if (rowCount_ > fitting) rowCount_ = static_cast<std::uint32_t>(fitting);
+    }
 }
 
 int TableReader::ColumnType(int column) const {

@@ -161,5 +161,21 @@ TEST_F(ContentDatabaseTest, MoreThan65535TextsStayReadable) {
     EXPECT_EQ(text, "entry 12");
 }
 
+TEST_F(ContentDatabaseTest, RowCountsBeyondTheDataFileAreCutToTheRowsItHolds) {
+    Open(test::DemoHandbook());
+    std::string structure = ReadFile(dir_ / "Struct.pdb");
+    std::size_t table0 = 78 + 8 * 8;
+    structure.replace(table0 + 8, 3, "\xFF\xFF\xFF");  // table 0 claims 16 777 215 rows
+    WriteFile(dir_ / "Struct.pdb", structure);
+    db_.OpenDatabase(dir_.Path());
+    TableReader reader(db_, 0);
+    std::uint64_t dataSize = ReadFile(dir_ / "Data.pdb").size();
+    EXPECT_LE(reader.RowCount(), dataSize / 5 + 1);  // rows of 5 bytes from the record on
+    std::string text;
+    EXPECT_TRUE(reader.ReadCell(text, 1, 1));
+    EXPECT_EQ(text, "Cephalosporins");
+    EXPECT_EQ(reader.FindRow(CellKey(2), 0), 1);
+}
+
 }  // namespace
 }  // namespace vg

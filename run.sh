@@ -1,9 +1,19 @@
 #!/bin/sh
-# Sets up a fresh Debian machine, builds, and runs the main job: for now vgtool's view of the
-# demonstration handbook that the build generates.
+# Sets up a fresh Debian machine, builds, and starts the reader on the sample handbook that the
+# build packs into build/bin beside the programs.
 set -eu
 cd "$(dirname "$0")"
 scripts/bootstrap
 scripts/build build
-build/bin/vgtool --content build/demo info
-build/bin/vgtool --content build/demo tables
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<'MESSAGE'
+There is no display, so the reader's window cannot open here. Either
+  - run it on a virtual display:        xvfb-run -a build/bin/VantrelGuide
+  - or take a picture of it instead:    build/bin/VantrelGuide --screenshot home.png
+                                        build/bin/VantrelGuide --screenshot page.png --go L0b0002
+MESSAGE
+    build/bin/VantrelGuide --screenshot build/home.png
+    echo "The home page, as it would show, is in build/home.png." >&2
+    exit 0
+fi
+exec build/bin/VantrelGuide

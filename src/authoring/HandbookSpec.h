@@ -16,9 +16,9 @@ using CellValue = std::variant<std::int64_t, std::string, NoText>;
 
 struct ColumnSpec {
     std::string label;
-    int type = 0;            // a ColumnType value
-    bool prefixed = false;   // gets a 3-byte entry in the rows record's prefix
-    bool key = false;        // marks the table's key column
+    int type = 0;           // a ColumnType value
+    bool prefixed = false;  // gets a 3-byte entry in the rows record's prefix
+    bool key = false;       // marks the table's key column
 };
 
 // A content place of this table that bookmarks can name: record number and its unique id.
@@ -42,10 +42,19 @@ struct PageSpec {
     std::vector<TableSpec> tables;  // the page's levels, in order
 };
 
-// An in-memory handbook: what the PDB writer turns into the three content files.
+// A picture of the image store; figure n (from 0) is the handbook's n-th figure.
+struct FigureSpec {
+    std::string
+        name;  // where its file lies in the handbook's source, e.g. "figures/gram-stain.png"
+    std::string bytes;  // the complete image file
+};
+
+// An in-memory handbook: what the PDB writer turns into the three content files, and the
+// figures that go into the image store.
 struct HandbookSpec {
     std::string name = "VantrelGuide Database by ZELMOR";
     std::vector<PageSpec> pages;
+    std::vector<FigureSpec> figures;
 };
 
 }  // namespace vg

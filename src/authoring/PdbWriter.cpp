@@ -1,11 +1,9 @@
 #include "PdbWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <tuple>
-#include <unistd.h>
 
 #include "ColumnType.h"
 
@@ -17,12 +15,13 @@ constexpr std::uint32_t kMaxTexts = 0xFFFFFE;  // 0xFFFFFF means "no text"
 constexpr std::uint32_t kMaxRows = 0xFFFFFF;
 
 void PutBE(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // Every text of the handbook, stored once.
 class StringPool {
-public:
+  public:
     std::uint32_t Add(const std::string& text) {
         auto [it, inserted] = numbers_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
         if (inserted) {
@@ -33,7 +32,7 @@ public:
     }
     const std::vector<const std::string*>& Texts() const { return texts_; }
 
-private:
+  private:
     std::map<std::string, std::uint32_t> numbers_;
     std::vector<const std::string*> texts_;
 };
@@ -63,11 +62,12 @@ std::string Container(const std::string& name, const char* type,
 }
 
 std::string Where(const TableSpec& table, std::size_t row, std::size_t column) {
-    return "table " + table.name + " row " + std::to_string(row) + " column " + std::to_string(column);
+    return "table " + table.name + " row " + std::to_string(row) + " column " +
+           std::to_string(column);
 }
 
 class Layout {
-public:
+  public:
     explicit Layout(const HandbookSpec& handbook) : handbook_(handbook) {}
 
     ContentFiles Build() {
@@ -81,10 +81,11 @@ public:
         std::vector<std::string> texts;
         for (const std::string* text : strings_.Texts()) texts.push_back(*text);
         return {Container("VantrelGuide Structure", "STRC", descriptors),
-                Container(handbook_.name, "DATA", records), Container("VantrelGuide Strings", "STRS", texts)};
+                Container(handbook_.name, "DATA", records),
+                Container("VantrelGuide Strings", "STRS", texts)};
     }
 
-private:
+  private:
     struct PlacedTable {
         const TableSpec* spec;
         int pageRow;  // 1-based
@@ -96,7 +97,8 @@ private:
         for (const PageSpec& page : handbook_.pages) {
             ++pageRow;
             int level = 0;
-            for (const TableSpec& table : page.tables) tables_.push_back({&table, pageRow, ++level});
+            for (const TableSpec& table : page.tables)
+                tables_.push_back({&table, pageRow, ++level});
         }
         // The system page: unique-id tables, page-info table, catalog.
         ++pageRow;
@@ -124,14 +126,20 @@ private:
                                             tables_[std::get<0>(places[i]) - 1].spec->name);
         if (places.size() > 0xFFFF) throw std::invalid_argument("more than 65535 unique ids");
 
-        linkToUid_ = {"EBook_Link2uID", "|Row|Table|Record|Id", 0,
-                      {{"Row", kUInt16, false, true}, {"Table", kUInt16}, {"Record", kUInt16}, {"Id", kUInt32}},
-                      {}, {}};
+        linkToUid_ = {kGeneratedTableNames[0],
+                      "|Row|Table|Record|Id",
+                      0,
+                      {{"Row", kUInt16, false, true},
+                       {"Table", kUInt16},
+                       {"Record", kUInt16},
+                       {"Id", kUInt32}},
+                      {},
+                      {}};
         std::vector<std::size_t> byUid(places.size());
         for (std::size_t i = 0; i < places.size(); ++i) {
             auto [field, record, uid] = places[i];
-            linkToUid_.rows.push_back({std::int64_t(i + 1), std::int64_t(field), std::int64_t(record),
-                                       std::int64_t(uid)});
+            linkToUid_.rows.push_back({std::int64_t(i + 1), std::int64_t(field),
+                                       std::int64_t(record), std::int64_t(uid)});
             byUid[i] = i;
         }
         std::stable_sort(byUid.begin(), byUid.end(), [&](std::size_t a, std::size_t b) {
@@ -139,17 +147,26 @@ private:
         });
         for (std::size_t i = 1; i < byUid.size(); ++i)
             if (std::get<2>(places[byUid[i]]) == std::get<2>(places[byUid[i - 1]]))
-                throw std::invalid_argument("unique id " + std::to_string(std::get<2>(places[byUid[i]])) +
+                throw std::invalid_argument("unique id " +
+                                            std::to_string(std::get<2>(places[byUid[i]])) +
                                             " is given to two places");
-        uidToLink_ = {"EBook_uID2LinkIx", "|Index|Row", 0,
-                      {{"Index", kUInt16, false, true}, {"Row", kUInt16}}, {}, {}};
+        uidToLink_ = {kGeneratedTableNames[1],
+                      "|Index|Row",
+                      0,
+                      {{"Index", kUInt16, false, true}, {"Row", kUInt16}},
+                      {},
+                      {}};
         for (std::size_t i = 0; i < byUid.size(); ++i)
             uidToLink_.rows.push_back({std::int64_t(i + 1), std::int64_t(byUid[i] + 1)});
     }
 
     void BuildPageInfo(int systemPageRow) {
-        pageInfo_ = {"PageInfo", "|Page|Title|Kind", 0,
-                     {{"Page", kUInt16, false, true}, {"Title", kText}, {"Kind", kUInt16}}, {}, {}};
+        pageInfo_ = {kGeneratedTableNames[2],
+                     "|Page|Title|Kind",
+                     0,
+                     {{"Page", kUInt16, false, true}, {"Title", kText}, {"Kind", kUInt16}},
+                     {},
+                     {}};
         int row = 0;
         for (const PageSpec& page : handbook_.pages)
             pageInfo_.rows.push_back({std::int64_t(++row), page.title, std::int64_t(page.kind)});
@@ -157,7 +174,9 @@ private:
     }
 
     void BuildCatalog() {
-        catalog_ = {"Catalog", "|Page|Table|Level|Role|Columns|Name|Labels", 0,
+        catalog_ = {kGeneratedTableNames[3],
+                    "|Page|Table|Level|Role|Columns|Name|Labels",
+                    0,
                     {{"Page", kUInt16},
                      {"Table", kUInt16, false, true},
                      {"Level", kUInt16},
@@ -165,7 +184,8 @@ private:
                      {"Columns", kUInt16},
                      {"Name", kText},
                      {"Labels", kText}},
-                    {}, {}};
+                    {},
+                    {}};
         for (std::size_t t = 0; t < tables_.size(); ++t) {
             const PlacedTable& placed = tables_[t];
             catalog_.rows.push_back({std::int64_t(placed.pageRow), std::int64_t(t + 1),
@@ -176,8 +196,10 @@ private:
     }
 
     std::pair<std::string, std::string> EncodeTable(int number, const TableSpec& table) {
-        if (table.columns.size() > 255) throw std::invalid_argument("table " + table.name + " has over 255 columns");
-        if (table.rows.size() > kMaxRows) throw std::invalid_argument("table " + table.name + " has too many rows");
+        if (table.columns.size() > 255)
+            throw std::invalid_argument("table " + table.name + " has over 255 columns");
+        if (table.rows.size() > kMaxRows)
+            throw std::invalid_argument("table " + table.name + " has too many rows");
         std::vector<std::uint32_t> maxLength(table.columns.size(), 0);
         std::string rows;
         int prefixCount = 0;
@@ -203,7 +225,8 @@ private:
                         PutBE(rows, kNoText, 3);
                     } else if (const auto* text = std::get_if<std::string>(&row[c])) {
                         if (text->size() > 0xFFFF)
-                            throw std::invalid_argument(Where(table, r, c) + ": text longer than 65535 bytes");
+                            throw std::invalid_argument(Where(table, r, c) +
+                                                        ": text longer than 65535 bytes");
                         maxLength[c] = std::max<std::uint32_t>(maxLength[c], text->size());
                         PutBE(rows, strings_.Add(*text), 3);
                     } else {
@@ -212,7 +235,8 @@ private:
                 } else {
                     const auto* number = std::get_if<std::int64_t>(&row[c]);
                     if (!number || CastToType(*number, type) != *number)
-                        throw std::invalid_argument(Where(table, r, c) + ": expected " + ColumnTypeName(type));
+                        throw std::invalid_argument(Where(table, r, c) + ": expected " +
+                                                    ColumnTypeName(type));
                     PutBE(rows, static_cast<std::uint64_t>(*number), CellSize(type));
                 }
             }
@@ -225,7 +249,8 @@ private:
         descriptor.push_back(static_cast<char>(table.columns.size()));
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const ColumnSpec& column = table.columns[c];
-            int typeByte = column.type | (column.prefixed ? kPrefixFlag : 0) | (column.key ? kKeyFlag : 0);
+            int typeByte =
+                column.type | (column.prefixed ? kPrefixFlag : 0) | (column.key ? kKeyFlag : 0);
             descriptor.push_back(static_cast<char>(typeByte));
             PutBE(descriptor, std::min<std::uint32_t>(maxLength[c], 0xFFFF), 2);
             PutBE(descriptor, strings_.Add(column.label), 3);
@@ -241,53 +266,14 @@ private:
 
 }  // namespace
 
-ContentFiles PdbWriter::Build(const HandbookSpec& handbook) { return Layout(handbook).Build(); }
-
-namespace {
-std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    return temporary;
-}
-
-void WriteTemporary(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path temporary = TemporaryFor(path);
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-        out.close();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw std::runtime_error("cannot write " + temporary.string());
-    }
-}
-
-void MoveIntoPlace(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::rename(TemporaryFor(path), path, error);
-    if (error) throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
-}
-}  // namespace
-
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-    WriteTemporary(path, bytes);
-    MoveIntoPlace(path);
+ContentFiles PdbWriter::Build(const HandbookSpec& handbook) {
+    return Layout(handbook).Build();
 }
 
 void PdbWriter::Write(const ContentFiles& files, const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"Struct.pdb", &files.structure}, {"Data.pdb", &files.data}, {"Strings.pdb", &files.strings}};
-    // All three are complete on disk before any replaces its old version.
-    try {
-        for (auto [name, bytes] : outputs) WriteTemporary(directory / name, *bytes);
-    } catch (...) {
-        std::error_code ignored;
-        for (auto [name, bytes] : outputs) std::filesystem::remove(TemporaryFor(directory / name), ignored);
-        throw;
-    }
-    for (auto [name, bytes] : outputs) MoveIntoPlace(directory / name);
+    WriteFilesAtomically(directory, {{"Struct.pdb", &files.structure},
+                                     {"Data.pdb", &files.data},
+                                     {"Strings.pdb", &files.strings}});
 }
 
 }  // namespace vg

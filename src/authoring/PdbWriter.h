@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "CatalogLayout.h"
+#include "FileAccess.h"
 #include "HandbookSpec.h"
 
 namespace vg {
@@ -13,11 +15,15 @@ struct ContentFiles {
     std::string strings;    // Strings.pdb
 };
 
+// The names of the tables that the writer generates on the system page, in table order.
+inline constexpr const char* kGeneratedTableNames[] = {kLinkToUidTableName, kUidToLinkTableName,
+                                                       "PageInfo", "Catalog"};
+
 // Lays a handbook out as the three content files. Tables are numbered in page order; after
 // the last page comes a system page holding the generated tables: the two unique-id tables,
 // the page-info table and the catalog (always the last two tables).
 class PdbWriter {
-public:
+  public:
     // Throws std::invalid_argument when the handbook cannot be stored (a row of the wrong
     // width, a value of the wrong type, too many tables, texts or rows).
     static ContentFiles Build(const HandbookSpec& handbook);
@@ -26,8 +32,5 @@ public:
     // failure leaves no half-written handbook. Throws std::runtime_error on I/O failure.
     static void Write(const ContentFiles& files, const std::filesystem::path& directory);
 };
-
-// Replaces `path` with `bytes` through a temporary file in the same directory.
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace vg

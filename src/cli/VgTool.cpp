@@ -3,19 +3,26 @@
 #include <ostream>
 #include <string_view>
 
+#include "AuthoringCommands.h"
 #include "CommandLine.h"
 #include "InspectCommands.h"
+#include "PageCommand.h"
 
 namespace {
 
 using namespace vg;
+
+// A command that works on files of its own choosing; vgtool opens no handbook for it.
+using FileCommand = std::function<int(CommandContext&)>;
 
 struct Command {
     const char* name;
     const char* arguments;
     std::size_t argumentCount;
     const char* summary;
-    DatabaseCommand run;
+    DatabaseCommand run;          // opened on the handbook first, or
+    FileCommand runOnFiles = {};  // run as it is
+    std::size_t optionalArgumentCount = 0;
 };
 
 const Command kCommands[] = {
@@ -31,11 +38,23 @@ const Command kCommands[] = {
     {"page-dir", "NAME", 1, "the page directory's table number for NAME, or absent", RunPageDir},
     {"uid", "LINK", 1, "the unique id of a link address, or none", RunUid},
     {"link", "UID", 1, "the link address of a unique id, or none", RunLink},
+    {"page", "LINK", 1,
+     "the page LINK shows in the HTML view: its title line, then its HTML (status 3: not HTML)",
+     RunPage},
+    {"pack", "SOURCE_DIR OUT_DIR", 2, "compile a handbook's source into its content files", {},
+     RunPack},
+    {"unpack", "CONTENT_DIR SOURCE_DIR", 2,
+     "write a handbook's content files back as an editable source", {}, RunUnpack},
+    {"check", "[CONTENT_DIR]", 0,
+     "check the handbook as the reader reads it: one line per problem (status 1 when any)", {},
+     RunCheck, 1},
 };
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: vgtool [--content DIR] COMMAND [ARGUMENTS]\n\n"
-           "Inspects the content files of a Vantrel Guide handbook (Struct.pdb, Data.pdb, Strings.pdb).\n"
+           "Inspects the content files of a Vantrel Guide handbook (Struct.pdb, Data.pdb,\n"
+           "Strings.pdb), and packs, unpacks and checks handbooks (source format:\n"
+           "docs/content-format.md).\n"
            "TABLE is a table number or a table name.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         std::string usage = std::string(command.name) + " " + command.arguments;
@@ -47,6 +66,7 @@ void PrintHelp(std::ostream& out) {
            "                          directory of this program)\n"
            "  -h, --help              show this help\n\n"
            "Exit status: 0 done, 1 the command failed, 2 content files missing or damaged,\n"
+           "3 the link is not shown as an HTML page, "
            "64 wrong usage.\n";
 }
 
@@ -81,12 +101,15 @@ int RunVgtool(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     for (const Command& command : kCommands) {
         if (words[0] != command.name) continue;
-        if (words.size() - 1 != command.argumentCount) {
+        std::size_t given = words.size() - 1;
+        if (given < command.argumentCount ||
+            given > command.argumentCount + command.optionalArgumentCount) {
             err << "Usage: vgtool " << command.name << ' ' << command.arguments << '\n';
             return kExitUsage;
         }
         CommandContext context{{words.begin() + 1, words.end()}, content, out, err};
-        return RunOnDatabase(context, command.run);
+        return command.runOnFiles ? command.runOnFiles(context)
+                                  : RunOnDatabase(context, command.run);
     }
     err << "vgtool: unknown command \"" << words[0] << "\" (see vgtool --help)\n";
     return kExitUsage;

@@ -10,6 +10,7 @@ struct Entry {
 
 constexpr Entry kStrings[] = {
     {kStrAppTitle, "Vantrel Guide 2006"},
+    {kStrWindowClass, "Vg06"},
     {kStrConfirmExit, "Are you sure you want to exit?"},
     {kStrDatabaseDamaged, "Database files are missing or damaged."},
     {kStrNoBookmarkHere, "You can't place a bookmark here."},

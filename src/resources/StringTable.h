@@ -7,6 +7,7 @@ namespace vg {
 // The program's string table: message texts by resource number.
 enum StringId : int {
     kStrAppTitle = 1,
+    kStrWindowClass = 3,
     kStrConfirmExit = 40013,
     kStrDatabaseDamaged = 40014,
     kStrNoBookmarkHere = 40016,

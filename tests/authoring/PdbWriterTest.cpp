@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
-#include <unistd.h>
 
 #include "ColumnType.h"
 #include "ContentDatabase.h"
@@ -67,11 +67,14 @@ TEST(PdbWriter, WhatIsWrittenReadsBack) {
 
 TEST(PdbWriter, EqualTextsAreStoredOnce) {
     HandbookSpec handbook;
-    handbook.pages.push_back(
-        {"Same", 2001, {MakeTable("Same", {kText, kText}, {{Txt("Same"), Txt("Same")}, {Txt("Same"), Txt("x")}})}});
+    handbook.pages.push_back({"Same",
+                              2001,
+                              {MakeTable("Same", {kText, kText},
+                                         {{Txt("Same"), Txt("Same")}, {Txt("Same"), Txt("x")}})}});
     ContentFiles files = PdbWriter::Build(handbook);
     std::size_t count = 0;
-    for (std::size_t at = files.strings.find("Same"); at != std::string::npos; at = files.strings.find("Same", at + 1))
+    for (std::size_t at = files.strings.find("Same"); at != std::string::npos;
+         at = files.strings.find("Same", at + 1))
         ++count;
     EXPECT_EQ(count, 1u);
 }

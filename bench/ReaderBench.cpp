@@ -1,0 +1,175 @@
+// Reader start-up and page display, each beside the bare Qt work it is built on.
+//   BM_StartupToHome   main window, content check, font, navigator, all views, home page shown
+//   BM_BareQtWindow    a plain 240 x 294 widget shown the same way
+//   BM_FollowLink      a link tap on a content page until the page is laid out
+//   BM_SetHtml         QTextBrowser::setHtml of the same HTML, laid out
+//   BM_ProcessReader   `VantrelGuide --screenshot` as a new process, less the intro's 500 ms
+//   BM_ProcessBareQt   `bench_bare_window` (a plain window saved the same way) as a new process
+// The intro screen's fixed half second is left out: it is a timer, not work.
+// Handbook: the sample beside this program, or $VANTREL_CONTENT, else a small test handbook.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextBrowser>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "Fixtures.h"
+#include "GroupsView.h"
+#include "HtmlView.h"
+#include "HtmlViewer.h"
+#include "IntroScreen.h"
+#include "MainWindow.h"
+#include "Navigator.h"
+#include "PageDirectory.h"
+#include "PageText.h"
+#include "Program.h"
+#include "ReaderHandbook.h"
+#include "SharedFonts.h"
+#include "TempDir.h"
+
+namespace {
+
+using namespace vg;
+
+std::filesystem::path ContentDirectory() {
+    static test::TempDir fallback;
+    std::filesystem::path directory = ProgramPaths::Resolve(std::nullopt).contentDirectory;
+    if (std::filesystem::exists(directory / "Data.pdb")) return directory;
+    if (!std::filesystem::exists(fallback / "Data.pdb"))
+        test::WriteHandbook(test::ReaderHandbook(), fallback.Path());
+    return fallback.Path();
+}
+
+ProgramPaths Paths() {
+    static test::TempDir config;
+    ProgramPaths paths = ProgramPaths::Resolve(ContentDirectory());
+    paths.configDirectory = config.Path();
+    return paths;
+}
+
+// A running reader on the home page.
+struct Reader {
+    Reader() : program(Paths()), window(program, false) {
+        window.Create();
+        program.startupStage = kStageCreatingViews;
+        program.navigator->CreateViews();
+        program.navigator->CreateMenuBar();
+        program.navigator->FollowLink("L000000");
+        QApplication::processEvents();
+    }
+    Program program;
+    MainWindow window;
+};
+
+void BM_StartupToHome(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = std::make_unique<Reader>();
+        benchmark::DoNotOptimize(reader->program.navigator->Groups()->grab());
+        state.PauseTiming();  // the reader's end is not part of its start
+        reader.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToHome)->Unit(benchmark::kMillisecond);
+
+void BM_BareQtWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        QWidget window;
+        window.setFixedSize(240, 294);
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
+
+// Two content pages of the handbook with some substance; a tap goes from one to the other.
+std::vector<std::string> ContentLinks(Reader& reader) {
+    std::vector<std::string> links;
+    for (const char* link : {"L0b0002", "L0b0003", "L090001", "L040001", "L040002"})
+        if (links.size() < 2 &&
+            ComposeLinkedPage(reader.program.database, reader.program.pages, link))
+            links.push_back(link);
+    return links;
+}
+
+void BM_FollowLink(benchmark::State& state) {
+    Reader reader;
+    const std::vector<std::string> links = ContentLinks(reader);
+    Navigator& navigator = *reader.program.navigator;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        navigator.FollowLink(links[next++ % links.size()]);
+        benchmark::DoNotOptimize(navigator.Html()->Viewer()->document()->size());
+    }
+    state.SetLabel(links.front() + " " + links.back());
+}
+BENCHMARK(BM_FollowLink)->Unit(benchmark::kMicrosecond);
+
+void BM_SetHtml(benchmark::State& state) {
+    Reader reader;
+    const std::vector<std::string> links = ContentLinks(reader);
+    std::vector<QString> pages;
+    for (const std::string& link : links)
+        pages.push_back(QString::fromStdString(
+            ComposeLinkedPage(reader.program.database, reader.program.pages, link)->html));
+    // The same page in the same place and at the same text size as in the reader.
+    QTextBrowser browser;
+    browser.document()->setDefaultFont(MakeCellFont(16));
+    browser.setFrameShape(QFrame::NoFrame);
+    browser.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    browser.setGeometry(0, 17, 240, 251);
+    browser.show();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        browser.setHtml(pages[next++ % pages.size()]);
+        benchmark::DoNotOptimize(browser.document()->size());
+    }
+    state.SetLabel(links.front() + " " + links.back());
+}
+BENCHMARK(BM_SetHtml)->Unit(benchmark::kMicrosecond);
+
+// Runs a program beside this one to its end; its wall time less `fixedMs` is the iteration's.
+void RunProgram(benchmark::State& state, const QString& name, QStringList arguments,
+                double fixedMs) {
+    const QString program = QCoreApplication::applicationDirPath() + "/" + name;
+    static test::TempDir output;
+    arguments << QString::fromStdString((output / "shot.png").string());
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("the program did not run");
+            return;
+        }
+        state.SetIterationTime((clock.nsecsElapsed() / 1e6 - fixedMs) / 1000.0);
+    }
+}
+
+void BM_ProcessReader(benchmark::State& state) {
+    RunProgram(state, "VantrelGuide", {"--screenshot"}, IntroScreen::kTimerPeriodMs);
+}
+BENCHMARK(BM_ProcessReader)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessBareQt(benchmark::State& state) {
+    RunProgram(state, "bench_bare_window", {}, 0);
+}
+BENCHMARK(BM_ProcessBareQt)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "HandbookSpec.h"
+
+namespace vg {
+
+// The image store beside the three PDB files.
+constexpr const char* kImageStoreIndexName = "VantrelGuide.vsi";
+constexpr const char* kImageStoreDataName = "VantrelGuide.vsd";
+
+// Writes all five content files of the handbook into the directory: Struct.pdb, Data.pdb,
+// Strings.pdb and the image store. Everything is laid out in memory first and the files are
+// renamed into place together, so a failure leaves the directory as it was.
+// Throws std::invalid_argument when the handbook cannot be stored, std::runtime_error on I/O
+// failure.
+void WriteHandbookFiles(const HandbookSpec& handbook, const std::filesystem::path& directory);
+
+// The inverse: the handbook whose content files lie in the directory, without the tables that
+// writing generates (they follow from the rest) but with the unique ids they hold and the
+// figures of the image store (none when the store is missing). Throws std::runtime_error when
+// the files are missing or damaged, or do not have the layout WriteHandbookFiles gives them.
+HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory);
+
+}  // namespace vg

@@ -1,0 +1,71 @@
+#include "ImageStoreLayout.h"
+
+#include <stdexcept>
+
+namespace vg {
+
+namespace {
+
+void PutLE(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t GetLE(std::string_view in, std::size_t offset, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(in[offset + i]);
+    return value;
+}
+
+}  // namespace
+
+std::string PictureProblem(std::string_view file) {
+    auto info = InspectPicture(file);
+    if (!info) return "not a PNG, JPEG, GIF or BMP file whose size can be read";
+    if (info->width > kMaxPictureSide || info->height > kMaxPictureSide)
+        return std::to_string(info->width) + " x " + std::to_string(info->height) +
+               " pixels is larger than the reader decodes (" + std::to_string(kMaxPictureSide) +
+               " each way)";
+    if (file.size() > 0xFFFFFFFFu - kPictureHeaderSize) return "the file is larger than 4 GiB";
+    return {};
+}
+
+RecordStoreFiles BuildImageStore(const std::vector<FigureSpec>& figures) {
+    std::vector<std::string> records;
+    for (const FigureSpec& figure : figures) {
+        if (std::string problem = PictureProblem(figure.bytes); !problem.empty())
+            throw std::invalid_argument("figure " + figure.name + ": " + problem);
+        PictureInfo info = *InspectPicture(figure.bytes);
+        std::string picture;
+        picture.push_back(static_cast<char>(info.format));
+        PutLE(picture, info.width, 2);
+        PutLE(picture, info.height, 2);
+        PutLE(picture, static_cast<std::uint32_t>(figure.bytes.size()), 4);
+        picture += figure.bytes;
+        records.push_back(std::move(picture));
+        records.push_back(figure.name);
+    }
+    return BuildRecordStore(records);
+}
+
+std::vector<FigureSpec> ReadImageStore(const RecordStoreFiles& files) {
+    std::vector<std::string> records = ReadRecordStore(files);
+    std::vector<FigureSpec> figures;
+    for (std::size_t r = 0; r < records.size(); r += 2) {
+        FigureSpec figure;
+        if (records[r].size() > kPictureHeaderSize)
+            figure.bytes = records[r].substr(kPictureHeaderSize);
+        if (r + 1 < records.size()) figure.name = records[r + 1];
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+std::optional<PictureHeader> ReadPictureHeader(std::string_view record) {
+    if (record.size() < kPictureHeaderSize) return std::nullopt;
+    return PictureHeader{static_cast<unsigned char>(record[0]),
+                         static_cast<int>(GetLE(record, 1, 2)),
+                         static_cast<int>(GetLE(record, 3, 2)), GetLE(record, 5, 4)};
+}
+
+}  // namespace vg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "HandbookSpec.h"
+#include "PictureFile.h"
+#include "RecordStoreFiles.h"
+
+namespace vg {
+
+// The image store "VantrelGuide.vsi" / "VantrelGuide.vsd" is a record store with two records
+// per figure, in figure order. Record 2n holds figure n's picture: a 9-byte header, then the
+// image file unchanged (the reader skips the header and decodes the rest). Record 2n + 1 holds
+// the figure's source file name (UTF-8), which unpacking uses to give the file its name back.
+//
+// Picture header, little-endian like the store's index:
+//   byte 0     format: 1 PNG, 2 JPEG, 3 GIF, 4 BMP
+//   bytes 1-2  width in pixels
+//   bytes 3-4  height in pixels
+//   bytes 5-8  length of the image file that follows
+constexpr std::size_t kPictureHeaderSize = 9;
+
+// The reader's decoder produces pictures of at most this many pixels each way.
+constexpr int kMaxPictureSide = 10000;
+
+struct PictureHeader {
+    int format = 0;
+    int width = 0;
+    int height = 0;
+    std::uint32_t length = 0;
+};
+
+// Why the image file cannot be a figure, or an empty text when it can.
+std::string PictureProblem(std::string_view file);
+
+// Throws std::invalid_argument, naming the figure, when a file cannot be a figure.
+RecordStoreFiles BuildImageStore(const std::vector<FigureSpec>& figures);
+
+// The figures of a store: each picture without its header, with the name of the record after it
+// (empty when that record is missing). Throws std::runtime_error as ReadRecordStore does.
+std::vector<FigureSpec> ReadImageStore(const RecordStoreFiles& files);
+
+// The header of a picture record; nothing for a record shorter than the header.
+std::optional<PictureHeader> ReadPictureHeader(std::string_view record);
+
+}  // namespace vg

@@ -1,0 +1,68 @@
+#include "AuthoringCommands.h"
+
+#include <ostream>
+
+#include "ContentChecker.h"
+#include "ContentDatabase.h"
+#include "HandbookFiles.h"
+#include "HandbookSource.h"
+#include "SourceWriter.h"
+
+namespace vg {
+
+namespace {
+std::string Summary(const HandbookSpec& handbook) {
+    std::size_t tables = 0;
+    for (const PageSpec& page : handbook.pages) tables += page.tables.size();
+    return std::to_string(handbook.pages.size()) + " pages, " + std::to_string(tables) +
+           " tables and " + std::to_string(handbook.figures.size()) + " figures";
+}
+}  // namespace
+
+int RunPack(CommandContext& context) {
+    const std::filesystem::path source = context.args[0];
+    const std::filesystem::path target = context.args[1];
+    try {
+        HandbookSpec handbook = ReadHandbookSource(source);
+        WriteHandbookFiles(handbook, target);
+        context.out << "packed " << Summary(handbook) << " into " << target.string() << '\n';
+        return kExitOk;
+    } catch (const std::exception& error) {
+        context.err << "vgtool pack: " << error.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+int RunUnpack(CommandContext& context) {
+    context.contentOption = context.args[0];
+    const std::filesystem::path target = context.args[1];
+    return RunOnDatabase(context, [&](ContentDatabase&, CommandContext& inner) {
+        try {
+            HandbookSpec handbook = ReadHandbookFiles(inner.args[0]);
+            WriteHandbookSource(handbook, target);
+            inner.out << "unpacked " << Summary(handbook) << " into " << target.string() << '\n';
+            return kExitOk;
+        } catch (const std::exception& error) {
+            inner.err << "vgtool unpack: " << error.what() << '\n';
+            return kExitFailure;
+        }
+    });
+}
+
+int RunCheck(CommandContext& context) {
+    if (!context.args.empty()) context.contentOption = context.args[0];
+    std::filesystem::path directory = ResolveContentDirectory(context.contentOption);
+    return RunOnDatabase(context, [&](ContentDatabase& database, CommandContext& inner) {
+        std::vector<ContentProblem> problems = CheckContent(database, directory);
+        for (const ContentProblem& problem : problems) inner.out << problem.Line() << '\n';
+        if (problems.empty()) {
+            inner.out << "no problems found in " << directory.string() << '\n';
+            return kExitOk;
+        }
+        inner.err << "vgtool check: " << problems.size()
+                  << (problems.size() == 1 ? " problem" : " problems") << '\n';
+        return kExitFailure;
+    });
+}
+
+}  // namespace vg

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+namespace vg {
+
+// The soft input panel: an on-screen keyboard above the menu bar that types into the control
+// with the input focus. Opening or closing it emits stateChanged, which the main window takes
+// as its cue to refit the views. A disabled panel (--no-sip) never opens.
+class InputPanel : public QWidget {
+    Q_OBJECT
+  public:
+    // `panelRect` is where the keyboard sits when open, in the parent's coordinates.
+    InputPanel(QWidget* parent, const QRect& panelRect, bool enabled);
+
+    bool IsOpen() const { return open_; }
+    bool IsEnabled() const { return enabled_; }
+    void Show();
+    void Hide();
+    // The part of the screen left to the views: above the keyboard when open, above the menu
+    // bar when closed.
+    QRect VisibleDesktop() const;
+    QRect PanelRect() const { return panelRect_; }
+
+  signals:
+    void stateChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    struct Key {
+        QRect place;
+        QString text;  // what it types; empty for the special keys
+        int qtKey;
+        QString face;
+    };
+
+    void BuildKeys();
+    int KeyAt(const QPoint& point) const;
+    void Type(const Key& key);
+
+    QRect panelRect_;
+    bool enabled_;
+    bool open_ = false;
+    bool shifted_ = false;
+    int pressed_ = -1;
+    std::vector<Key> keys_;
+};
+
+}  // namespace vg

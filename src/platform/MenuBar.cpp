@@ -1,0 +1,115 @@
+#include "MenuBar.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+#include "Bitmaps.h"
+#include "MenuDefinition.h"
+#include "Screen.h"
+
+namespace vg {
+
+namespace {
+constexpr int kButtonWidth = 22;
+constexpr int kSeparatorWidth = 10;
+}  // namespace
+
+MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("menubar"));
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
+    setPalette(face);
+
+    for (int popup = 0; popup < 3; ++popup) {
+        popups_[popup] = new QMenu(this);
+        for (const MenuItemDefinition& item : MenuPopup(popup)) {
+            if (item.command == 0) {
+                popups_[popup]->addSeparator();
+                continue;
+            }
+            QAction* action =
+                popups_[popup]->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+            action->setData(item.command);
+            const int command = item.command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { emit commandTriggered(command); });
+        }
+    }
+
+    int x = 0;
+    int index = 0;
+    for (const MenuBarButtonDefinition& definition : MenuBarButtons()) {
+        if (index == 1 || index == kMenuBarButtonCount - 1) {
+            separators_[index == 1 ? 0 : 1] = x;
+            x += kSeparatorWidth;
+        }
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::number(definition.command));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(kMenuBarImageSize, kMenuBarImageSize));
+        button->setGeometry(x, 0, kButtonWidth, kMenuBarHeight);
+        if (definition.popup >= 0) {
+            button->setMenu(popups_[definition.popup]);
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        } else {
+            const int command = definition.command;
+            connect(button, &QToolButton::clicked, this,
+                    [this, command] { emit commandTriggered(command); });
+        }
+        buttons_[index++] = button;
+        x += kButtonWidth;
+    }
+    images_ = LoadBitmap(kBmpMenuBarButtons);
+    ApplyImages();
+}
+
+void MenuBar::SetDisabledImages(const QPixmap& strip) {
+    disabledImages_ = strip;
+    ApplyImages();
+}
+
+void MenuBar::ApplyImages() {
+    int index = 0;
+    for (const MenuBarButtonDefinition& definition : MenuBarButtons()) {
+        const QRect cell(definition.image * kMenuBarImageSize, 0, kMenuBarImageSize,
+                         kMenuBarImageSize);
+        QIcon icon;
+        icon.addPixmap(images_.copy(cell), QIcon::Normal);
+        if (!disabledImages_.isNull()) icon.addPixmap(disabledImages_.copy(cell), QIcon::Disabled);
+        buttons_[index++]->setIcon(icon);
+    }
+}
+
+QToolButton* MenuBar::Button(int command) const {
+    for (QToolButton* button : buttons_)
+        if (button->objectName().toInt() == command) return button;
+    return nullptr;
+}
+
+void MenuBar::EnableButton(int command, bool enable) {
+    if (QToolButton* button = Button(command)) button->setEnabled(enable);
+}
+
+bool MenuBar::IsButtonEnabled(int command) const {
+    QToolButton* button = Button(command);
+    return button && button->isEnabled();
+}
+
+void MenuBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, 0, width(), 0);
+    for (int x : separators_) {
+        const int middle = x + kSeparatorWidth / 2;
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(middle, 4, middle, kMenuBarHeight - 5);
+        p.setPen(Qt::white);
+        p.drawLine(middle + 1, 4, middle + 1, kMenuBarHeight - 5);
+    }
+}
+
+}  // namespace vg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QMenu;
+class QToolButton;
+
+namespace vg {
+
+// The menu bar along the bottom: ten image buttons (two of them open drop-down menus, and the
+// main-menu button a third) with separators after the first and before the last button.
+class MenuBar : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MenuBar(QWidget* parent);
+
+    // The images shown for disabled buttons, ten 16 x 16 images in button order.
+    void SetDisabledImages(const QPixmap& strip);
+    void EnableButton(int command, bool enable);
+    bool IsButtonEnabled(int command) const;
+    QToolButton* Button(int command) const;
+    // Drop-down 0 (main menu), 1 (notes) or 2 (bookmarks).
+    QMenu* Popup(int popup) const { return popups_.at(popup); }
+
+  signals:
+    void commandTriggered(int command);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void ApplyImages();
+
+    QPixmap images_;
+    QPixmap disabledImages_;
+    std::array<QToolButton*, 10> buttons_{};
+    std::array<QMenu*, 3> popups_{};
+    std::array<int, 2> separators_{};
+};
+
+}  // namespace vg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vg {
+
+// Message-box styles: the low four bits choose the buttons, the next four the icon.
+enum MessageBoxStyle : unsigned {
+    kMbOk = 0x00,
+    kMbOkCancel = 0x01,
+    kMbYesNo = 0x04,
+    kMbIconError = 0x10,
+    kMbIconQuestion = 0x20,
+    kMbIconWarning = 0x30,
+    kMbIconInformation = 0x40,
+};
+
+// The button the user chose.
+enum MessageBoxAnswer : int {
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdYes = 6,
+    kIdNo = 7,
+};
+
+// A modal message box with the text, caption, icon and buttons the style names.
+int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned style);
+
+}  // namespace vg

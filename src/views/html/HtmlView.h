@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "HtmlPageTarget.h"
+
+namespace vg {
+
+class HtmlViewer;
+class TitleStrip;
+class Program;
+
+// The view that shows composed pages: a title strip across the top (white on black, only its
+// lower border inside the view) and the HTML viewer below it. Pressing the strip opens it
+// downward to the whole word-wrapped title for as long as the stylus stays down.
+class HtmlView : public QWidget, public HtmlPageTarget {
+    Q_OBJECT
+  public:
+    static constexpr int kTitleBarId = 1001;
+    static constexpr int kViewerId = 1000;
+    static constexpr int kTitleStripHeight = 18;
+
+    HtmlView(Program& program, QWidget* parent, const QFont* titleFont);
+    ~HtmlView() override;
+
+    void SetHideTitle(bool hide) override { hideTitle_ = hide; }
+    void SetPage(std::string_view title, const std::string& html) override;
+    void Show(int command) override;
+    void GoToAnchor(std::string_view anchor) override;
+    void SetTitleAlignment(int alignment) override;
+    void ApplyZoom();
+
+    bool HideTitle() const { return hideTitle_; }
+    int TitleHeight() const { return titleHeight_; }
+    bool TitleExpanded() const { return titleExpanded_; }
+    int TitleWidth() const { return titleWidth_; }
+    TitleStrip* TitleBar() const { return titleBar_; }
+    HtmlViewer* Viewer() const { return viewer_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void OnHotspot(const QString& target);
+
+    Program& program_;
+    TitleStrip* titleBar_;
+    HtmlViewer* viewer_;
+    int titleHeight_ = 0;
+    bool titleExpanded_ = false;
+    int titleWidth_ = 0;
+    bool hideTitle_ = false;
+    // An anchor asked for while the view was hidden; the jump happens once it is laid out.
+    std::optional<QString> pendingAnchor_;
+};
+
+}  // namespace vg

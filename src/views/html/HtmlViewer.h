@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+#include <string_view>
+
+namespace vg {
+
+// The HTML viewer control: a page arrives as source text (cleared, added, ended), links are
+// reported with their target exactly as written, and the control never navigates by itself
+// nor loads images.
+class HtmlViewer : public QTextBrowser {
+    Q_OBJECT
+  public:
+    static constexpr int kDefaultZoom = 2;
+
+    explicit HtmlViewer(QWidget* parent);
+
+    void Clear();
+    void AddText(const QString& source);
+    void AddText(std::string_view utf8Source);
+    // The source is complete: lays the page out from its top.
+    void EndOfSource();
+    void GoToAnchor(const QString& name);
+    // 1 smaller, 2 normal, 3 larger.
+    void SetZoomLevel(int level);
+    int ZoomLevel() const { return zoomLevel_; }
+    // The source as the control last laid it out, before its own adjustments.
+    const QString& Source() const { return source_; }
+
+  signals:
+    // A tap on a link: the link's HREF, unchanged.
+    void hotspot(const QString& target);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ApplyDefaultFont();
+
+    QString source_;
+    QString releasedHref_;
+    int zoomLevel_ = kDefaultZoom;
+};
+
+}  // namespace vg

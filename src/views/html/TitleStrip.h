@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vg {
+
+// The static strip across the top of a view: white text on black, word-wrapped from its top
+// line, aligned left, centred or right. Taps pass through to the view beneath.
+class TitleStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TitleStrip(QWidget* parent);
+
+    void SetText(const QString& text);
+    const QString& Text() const { return text_; }
+    void SetAlignment(Qt::Alignment horizontal);
+    Qt::Alignment Alignment() const { return alignment_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignHCenter;
+};
+
+}  // namespace vg

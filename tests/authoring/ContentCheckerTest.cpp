@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ColumnType.h"
+#include "ContentChecker.h"
+#include "ContentDatabase.h"
+#include "Fixtures.h"
+#include "HandbookFiles.h"
+#include "SourceFixture.h"
+#include "UniqueIds.h"
+
+namespace vg {
+namespace {
+
+using test::MakeTable;
+using test::Num;
+using test::Txt;
+
+TableSpec Labelled(TableSpec table, const std::string& labels) {
+    table.labels = labels;
+    return table;
+}
+
+TableSpec WithRole(TableSpec table, int role) {
+    table.role = role;
+    return table;
+}
+
+TableSpec PlainText(const std::string& name, const std::string& text) {
+    return MakeTable(name, {kText}, {{Txt(text)}});
+}
+
+// A small handbook with every page kind, laid out as the views read them. Table numbers:
+// 0-8 texts, 9 Menu_01, 10-11 E_01/E_02, 12-17 the grid page, 18-24 the decision tool,
+// 25-27 the index, 28 Key_01, 29-30 the dual list, 31 Fig_01, 32-33 the tree page.
+HandbookSpec CleanHandbook() {
+    HandbookSpec h;
+    PageSpec texts{"Texts", 2001, {PlainText("Credits", "<A NAME=\"top\"></A>Sample content.")}};
+    for (const char* name : {"About", "AboutZELMOR", "LegitimacyNotice", "CrClCalculator",
+                             "T10d_01", "T17a_01", "CRTInfo", "CRTInfoT04"})
+        texts.tables.push_back(PlainText(name, "Text."));
+    h.pages.push_back(texts);
+    h.pages.push_back({"Menu",
+                       1002,
+                       {Labelled(MakeTable("Menu_01", {kUInt16, kText, kText, kText},
+                                           {{Num(1), Txt("L0b0001"), Txt("Entries"), Txt("x")}}),
+                                 "Section|Text")}});
+    h.pages.push_back({"Entries",
+                       1002,
+                       {Labelled(MakeTable("E_01", {kUInt16, kText},
+                                           {{Num(1), Txt("Group A")}, {Num(2), Txt("Group B")}}),
+                                 "Group"),
+                        Labelled(MakeTable("E_02", {kUInt16, kUInt16, kText, kText, kText},
+                                           {{Num(1), Num(1), NoText{}, Txt("Alpha"),
+                                             Txt("text <A HREF='L0c0002#0'>b</A>")},
+                                            {Num(2), Num(2), NoText{}, Txt("Beta"), Txt("sec")}}),
+                                 "Entry|Notes")}});
+    h.pages.push_back(
+        {"Spectra: Test",
+         1004,
+         {MakeTable("T4_01_01", {kUInt16, kText}, {{Num(1), Txt("G1")}, {Num(2), Txt("G2")}}),
+          MakeTable("T4_01_02", {kUInt16, kUInt16, kText},
+                    {{Num(1), Num(1), Txt("R1")},
+                     {Num(1), Num(2), Txt("R2")},
+                     {Num(2), Num(3), Txt("R3")}}),
+          WithRole(MakeTable("T4_01_03", {kUInt16, kText}, {{Num(1), Txt("C")}}), 1),
+          MakeTable("T4_01_04", {kUInt16, kUInt16, kText},
+                    {{Num(1), Num(1), Txt("C1")}, {Num(1), Num(2), Txt("C2")}}),
+          WithRole(MakeTable("T4_01_05", {kUInt16, kText, kText},
+                             {{Num(1), Txt("+"), Txt("0")},
+                              {Num(2), Txt("+<A HREF=\"L120001\">1</A>"), Txt("?")},
+                              {Num(3), Txt("±"), Txt("+")}}),
+                   99),
+          MakeTable("T4_Footnotes", {kUInt16, kText}, {{Num(1), Txt("A footnote.")}})}});
+    PageSpec pep{"PEP", 1005, {}};
+    for (int q = 0; q < 2; ++q) {
+        pep.tables.push_back(WithRole(
+            MakeTable("PEP_Q" + std::to_string(q), {kUInt16, kText}, {{Num(1), Txt("Question?")}}),
+            1));
+        pep.tables.push_back(
+            MakeTable("PEP_A" + std::to_string(q), {kUInt16, kUInt16, kText},
+                      {{Num(1), Num(1), Txt("Yes")}, {Num(1), Num(2), Txt("No")}}));
+        pep.tables.push_back(MakeTable("PEP_F" + std::to_string(q),
+                                       {kUInt16, kUInt16, kUInt16, kText, kUInt16},
+                                       {{Num(1), Num(1), Num(1), Txt("Yes"), Num(1)},
+                                        {Num(1), Num(2), Num(2), Txt("No"), Num(2)}}));
+    }
+    pep.tables.push_back(WithRole(MakeTable("PEP_R", {kUInt16, kUInt16, kUInt16, kText},
+                                            {{Num(1), Num(1), Num(1), Txt("r")},
+                                             {Num(2), Num(1), Num(2), Txt("r")},
+                                             {Num(3), Num(2), Num(1), Txt("r")},
+                                             {Num(4), Num(2), Num(2), Txt("r")}}),
+                                  99));
+    h.pages.push_back(pep);
+    h.pages.push_back(
+        {"Index",
+         1006,
+         {MakeTable("Index_01", {kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kText},
+                    {{Num(1), Num(1), Num(1), Num(12), Num(1), NoText{}},
+                     {Num(2), Num(2), Num(2), Num(27), Num(1), NoText{}}}),
+          MakeTable("Index_02", {kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kText},
+                    {{Num(2), Num(1), Num(1), Num(3), Num(12), Num(1), NoText{}},
+                     {Num(2), Num(2), Num(2), Num(4), Num(12), Num(2), NoText{}}}),
+          MakeTable("Index_labels", {kUInt16, kText},
+                    {{Num(1), Txt("Alpha")},
+                     {Num(2), Txt("Beta")},
+                     {Num(3), Txt("Alpha entry")},
+                     {Num(4), Txt("Beta entry")}})}});
+    h.pages.push_back({"Abbreviations",
+                       1007,
+                       {MakeTable("Key_01", {kUInt16, kText, kText},
+                                  {{Num(1), Txt("a"), Txt("x")}, {Num(2), Txt("B"), Txt("y")}})}});
+    h.pages.push_back({"Lists",
+                       501,
+                       {MakeTable("L_01", {kUInt16, kUInt16, kText},
+                                  {{Num(1), Num(2), Txt("alpha")}, {Num(2), Num(1), Txt("beta")}}),
+                        MakeTable("L_02", {kUInt16, kUInt16, kText},
+                                  {{Num(1), Num(2), Txt("A")}, {Num(2), Num(1), Txt("B")}})}});
+    h.pages.push_back(
+        {"Figures", 4000, {MakeTable("Fig_01", {kUInt16, kText}, {{Num(1), Txt("Dot")}})}});
+    h.pages.push_back({"Tree",
+                       1000,
+                       {MakeTable("P_01", {kUInt16, kText}, {{Num(1), Txt("G")}}),
+                        Labelled(MakeTable("P_02", {kUInt16, kUInt16, kText, kText},
+                                           {{Num(1), Num(1), Txt("Org"), Txt("sec")}}),
+                                 "Org|Notes")}});
+    h.figures.push_back({"figures/dot.png", test::SamplePicture()});
+    AssignUniqueIds(h, {});
+    return h;
+}
+
+TableSpec& Table(HandbookSpec& handbook, const std::string& name) {
+    for (PageSpec& page : handbook.pages)
+        for (TableSpec& table : page.tables)
+            if (table.name == name) return table;
+    throw std::logic_error("no table " + name);
+}
+
+std::vector<ContentProblem> Check(const HandbookSpec& handbook) {
+    test::TempDir dir;
+    WriteHandbookFiles(handbook, dir.Path());
+    ContentDatabase db;
+    db.OpenDatabase(dir.Path());
+    return CheckContent(db, dir.Path());
+}
+
+std::string Lines(const std::vector<ContentProblem>& problems) {
+    std::string lines;
+    for (const ContentProblem& problem : problems) lines += problem.Line() + "\n";
+    return lines;
+}
+
+TEST(ContentChecker, CleanHandbookHasNoProblems) {
+    EXPECT_EQ(Lines(Check(CleanHandbook())), "");
+}
+
+// Fake unique-id tables on a page of their own come before the generated ones, so the reader
+// (and the checker) find them first.
+void AddUidTables(HandbookSpec& h, std::vector<std::vector<CellValue>> places,
+                  std::vector<std::vector<CellValue>> index) {
+    h.pages.push_back(
+        {"Ids",
+         2001,
+         {MakeTable("EBook_Link2uID", {kUInt16, kUInt16, kUInt16, kUInt32}, std::move(places)),
+          MakeTable("EBook_uID2LinkIx", {kUInt16, kUInt16}, std::move(index))}});
+}
+
+struct BrokenHandbook {
+    const char* what;
+    std::function<void(HandbookSpec&)> breakIt;
+    const char* table;  // "" for a problem of the whole handbook
+    int row;
+    int column;
+    const char* message;
+};
+
+TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
+    const BrokenHandbook cases[] = {
+        {"link to a missing record",
+         [](HandbookSpec& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0009'>b</A>"); },
+         "E_02", 0, 4, "link L0c0009: record 9 of table E_02 does not exist (2 rows)"},
+        {"link to a missing table",
+         [](HandbookSpec& h) { Table(h, "Menu_01").rows[0][1] = Txt("L630000"); }, "Menu_01", 0, 1,
+         "table field 99 names no table"},
+        {"section anchor out of range",
+         [](HandbookSpec& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0002#3'>b</A>"); },
+         "E_02", 0, 4, "anchor \"3\" does not name one of the 1 labelled sections"},
+        {"anchor missing from a text page",
+         [](HandbookSpec& h) {
+             Table(h, "Menu_01").rows[0][3] = Txt("<A HREF='L010000#end'>x</A>");
+         },
+         "Menu_01", 0, 3, "anchor \"end\" is not named in the text of Credits"},
+        {"key that is not the row number",
+         [](HandbookSpec& h) { Table(h, "E_02").rows[1][1] = Num(5); }, "E_02", 1, 1,
+         "it must equal the 1-based row number 2"},
+        {"unsorted key of abbreviations",
+         [](HandbookSpec& h) {
+             std::swap(Table(h, "Key_01").rows[0][1], Table(h, "Key_01").rows[1][1]);
+         },
+         "Key_01", 1, 1, "not sorted"},
+        {"unsorted index",
+         [](HandbookSpec& h) {
+             std::swap(Table(h, "Index_labels").rows[0][1], Table(h, "Index_labels").rows[1][1]);
+         },
+         "Index_01", 1, 2, "not sorted: \"Alpha\" comes before \"Beta\""},
+        {"label list that does not match the sections",
+         [](HandbookSpec& h) { Table(h, "E_02").labels = "Entry|Notes|More"; }, "E_02", -1, -1,
+         "has 2 labels after its first \"|\", but the table has 1 sections"},
+        {"unknown page kind", [](HandbookSpec& h) { h.pages[7].kind = 502; }, "L_01", -1, -1,
+         "has kind 502, which no view shows"},
+        {"unsorted unique-id places",
+         [](HandbookSpec& h) {
+             AddUidTables(h, {{Num(1), Num(12), Num(2), Num(7)}, {Num(2), Num(12), Num(1), Num(8)}},
+                          {{Num(1), Num(1)}, {Num(2), Num(2)}});
+         },
+         "EBook_Link2uID", 1, 1, "not sorted: places must ascend by table field and record"},
+        {"unique-id index listing a row twice",
+         [](HandbookSpec& h) {
+             AddUidTables(h, {{Num(1), Num(12), Num(1), Num(7)}, {Num(2), Num(12), Num(2), Num(8)}},
+                          {{Num(1), Num(2)}, {Num(2), Num(2)}});
+         },
+         "EBook_uID2LinkIx", 1, 1, "row 2 of EBook_Link2uID is listed twice"},
+        {"unique-id tables that disagree",
+         [](HandbookSpec& h) {
+             AddUidTables(h, {{Num(1), Num(12), Num(1), Num(9)}, {Num(2), Num(12), Num(2), Num(8)}},
+                          {{Num(1), Num(1)}, {Num(2), Num(2)}});
+         },
+         "EBook_uID2LinkIx", 1, 1, "the unique ids it points to must ascend (8 follows 9)"},
+        {"missing named table", [](HandbookSpec& h) { Table(h, "CRTInfoT04").name = "CRTInfoT05"; },
+         "", -1, -1, "no table named CRTInfoT04, which the reader opens by name"},
+        {"grid page without its cells table",
+         [](HandbookSpec& h) { Table(h, "T4_01_05").role = 0; }, "T4_01_01", -1, -1,
+         "a table of role 99 (the cells)"},
+        {"decision tool with one question", [](HandbookSpec& h) { Table(h, "PEP_Q1").role = 0; },
+         "PEP_Q0", -1, -1, "exactly two questions"},
+        {"answer that leads nowhere", [](HandbookSpec& h) { Table(h, "PEP_F0").rows.pop_back(); },
+         "PEP_A0", 1, -1, "the answer leads nowhere"},
+        {"figure missing from the image store",
+         [](HandbookSpec& h) { Table(h, "Fig_01").rows[0][0] = Num(2); }, "Fig_01", 0, 0,
+         "figure 1: the image store has no record 2"},
+        {"text the reader cannot decode",
+         [](HandbookSpec& h) { Table(h, "Key_01").rows[0][2] = Txt("\xF0\x9F\x98\x80"); }, "Key_01",
+         0, 2, "4-byte UTF-8"},
+        {"grid link in single quotes",
+         [](HandbookSpec& h) { Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF='L120001'>1</A>"); },
+         "T4_01_05", 1, 1, "double quotes"},
+        {"grid link to a missing footnote",
+         [](HandbookSpec& h) {
+             Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF=\"L120005\">1</A>");
+         },
+         "T4_01_05", 1, 1, "names no footnote"},
+        {"grid headers skipping a group",
+         [](HandbookSpec& h) {
+             Table(h, "T4_01_01").rows.push_back({Num(3), Txt("G3")});
+             Table(h, "T4_01_02").rows[2][0] = Num(3);
+         },
+         "T4_01_02", 2, 0, "parent key 3 follows 1"},
+        {"dual-list counterpart out of range",
+         [](HandbookSpec& h) { Table(h, "L_01").rows[0][1] = Num(5); }, "L_01", 0, 1,
+         "counterpart 5 names no row of L_02"},
+        {"index entry not pointing at its first place",
+         [](HandbookSpec& h) { Table(h, "Index_01").rows[1][4] = Num(2); }, "Index_01", 1, 4,
+         "must name the first row of this entry's places"},
+        {"entry without entries beneath it",
+         [](HandbookSpec& h) {
+             Table(h, "E_01").rows.push_back({Num(3), Txt("Group C")});
+         },
+         "E_01", 2, -1, "the entry has nothing beneath it"},
+        {"two names differing in letter case",
+         [](HandbookSpec& h) { Table(h, "Key_01").name = "menu_01"; }, "menu_01", -1, -1,
+         "has the same name (letter case ignored)"},
+    };
+    for (const BrokenHandbook& broken : cases) {
+        HandbookSpec handbook = CleanHandbook();
+        broken.breakIt(handbook);
+        std::vector<ContentProblem> problems = Check(handbook);
+        bool found =
+            std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& problem) {
+                return problem.tableName == broken.table && problem.row == broken.row &&
+                       problem.column == broken.column &&
+                       problem.message.find(broken.message) != std::string::npos;
+            });
+        EXPECT_TRUE(found) << broken.what << ": expected " << broken.table << " " << broken.row
+                           << " " << broken.column << ": " << broken.message << "\nfound:\n"
+                           << Lines(problems);
+    }
+}
+
+TEST(ContentChecker, ProblemLinesNameTableRowAndColumn) {
+    EXPECT_EQ((ContentProblem{11, "E_02", 0, 4, "bad"}).Line(),
+              "E_02 (table 11) row 0 column 4: bad");
+    EXPECT_EQ((ContentProblem{3, "Key_01", -1, 2, "bad"}).Line(), "Key_01 (table 3) column 2: bad");
+    EXPECT_EQ((ContentProblem{-1, "", -1, -1, "bad"}).Line(), "bad");
+}
+
+}  // namespace
+}  // namespace vg

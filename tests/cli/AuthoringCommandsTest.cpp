@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SourceFixture.h"
+#include "VgTool.h"
+
+namespace vg {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Vgtool(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = RunVgtool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(AuthoringCommands, PackUnpackAndCheckReportWhatTheyDid) {
+    test::SourceFixture source;
+    test::TempDir work;
+    std::string content = (work / "content").string();
+
+    Outcome pack = Vgtool({"pack", source.Path().string(), content});
+    EXPECT_EQ(pack.status, 0) << pack.err;
+    EXPECT_EQ(pack.out, "packed 3 pages, 4 tables and 1 figures into " + content + "\n");
+
+    Outcome unpack = Vgtool({"unpack", content, (work / "source").string()});
+    EXPECT_EQ(unpack.status, 0) << unpack.err;
+    EXPECT_EQ(unpack.out,
+              "unpacked 3 pages, 4 tables and 1 figures into " + (work / "source").string() + "\n");
+    EXPECT_TRUE(std::filesystem::exists(work / "source" / "handbook.json"));
+    EXPECT_TRUE(std::filesystem::exists(work / "source" / "figures" / "dot.png"));
+
+    // The fixture lacks the tables the reader opens by name: one line each, status 1.
+    Outcome check = Vgtool({"check", content});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("no table named Index_01, which the reader opens by name"),
+              std::string::npos)
+        << check.out;
+    EXPECT_NE(check.err.find("vgtool check: "), std::string::npos);
+    Outcome fromOption = Vgtool({"--content", content, "check"});
+    EXPECT_EQ(fromOption.out, check.out);
+}
+
+TEST(AuthoringCommands, RefusalsHaveClearMessagesAndStatuses) {
+    test::SourceFixture source;
+    test::TempDir work;
+    std::string missing = (work / "missing").string();
+
+    EXPECT_EQ(Vgtool({"pack", source.Path().string()}).status, 64);
+    EXPECT_EQ(Vgtool({"check", "a", "b"}).status, 64);
+    EXPECT_EQ(Vgtool({"unpack", missing}).status, 64);
+
+    Outcome nothing = Vgtool({"check", missing});
+    EXPECT_EQ(nothing.status, 2);
+    EXPECT_EQ(nothing.err, "Database files are missing or damaged.\n");
+    EXPECT_EQ(Vgtool({"unpack", missing, (work / "out").string()}).status, 2);
+
+    ASSERT_EQ(Vgtool({"pack", source.Path().string(), (work / "content").string()}).status, 0);
+    Outcome occupied = Vgtool({"unpack", (work / "content").string(), source.Path().string()});
+    EXPECT_EQ(occupied.status, 1);
+    EXPECT_EQ(occupied.err, "vgtool unpack: " + source.Path().string() +
+                                " exists and is not an empty directory\n");
+
+    Outcome noSource = Vgtool({"pack", missing, (work / "content2").string()});
+    EXPECT_EQ(noSource.status, 1);
+    EXPECT_EQ(noSource.err, "vgtool pack: " + (work / "missing" / "handbook.json").string() +
+                                ": cannot read the file\n");
+}
+
+TEST(AuthoringCommands, HelpListsThem) {
+    Outcome help = Vgtool({"--help"});
+    for (const char* usage :
+         {"pack SOURCE_DIR OUT_DIR", "unpack CONTENT_DIR SOURCE_DIR", "check [CONTENT_DIR]"})
+        EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+}
+
+}  // namespace
+}  // namespace vg

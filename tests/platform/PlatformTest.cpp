@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+
+#include "Bitmaps.h"
+#include "HomeButtons.h"
+#include "InputPanel.h"
+#include "MenuBar.h"
+#include "MenuDefinition.h"
+#include "MessageBox.h"
+#include "Registry.h"
+#include "SingleInstance.h"
+#include "TempDir.h"
+
+namespace vg {
+namespace {
+
+TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
+    MenuBar bar(nullptr);
+    bar.resize(240, 26);
+    const int commands[] = {103, 40001, 40002, 40003, 115, 40024, 40025, 40021, 40004, 40005};
+    int lastRight = -1;
+    for (int index = 0; index < 10; ++index) {
+        QToolButton* button = bar.Button(commands[index]);
+        ASSERT_NE(button, nullptr) << commands[index];
+        const int gap = button->x() - lastRight - 1;
+        EXPECT_EQ(gap > 0, index == 1 || index == 9) << commands[index];  // the separators
+        lastRight = button->geometry().right();
+    }
+    EXPECT_LE(lastRight, 239);
+
+    auto texts = [&](int popup) {
+        QStringList items;
+        for (QAction* action : bar.Popup(popup)->actions())
+            items << (action->isSeparator() ? "-" : action->text());
+        return items.join('|');
+    };
+    EXPECT_EQ(texts(0),
+              "Vantrel Guide Home|-|About|About ZELMOR, Inc.|Legitimacy Notice|-|LARGE font|Medium "
+              "font|small font");
+    EXPECT_EQ(texts(1), "- Add/Edit Note|- View Notes");
+    EXPECT_EQ(texts(2), "- Add Bookmark|- View Bookmarks");
+    EXPECT_EQ(bar.Button(40025)->menu(), bar.Popup(1));
+
+    QSignalSpy spy(&bar, &MenuBar::commandTriggered);
+    bar.Popup(0)->actions().at(6)->trigger();
+    QTest::mouseClick(bar.Button(115), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 119);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 115);
+
+    bar.EnableButton(40001, false);
+    EXPECT_FALSE(bar.IsButtonEnabled(40001));
+    QTest::mouseClick(bar.Button(40001), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(Bitmaps, SizesAndFaces) {
+    EXPECT_EQ(LoadBitmap(kBmpMenuBarButtons).size(), QSize(160, 16));
+    EXPECT_EQ(LoadBitmap(kBmpMenuBarDisabled).size(), QSize(160, 16));
+    EXPECT_EQ(LoadBitmap(kBmpHomePicture).size(), QSize(240, 268));
+    EXPECT_EQ(LoadBitmap(kIconApplication).size(), QSize(32, 32));
+    EXPECT_TRUE(LoadBitmap(999).isNull());
+    for (int id = 286; id <= 340; ++id) {
+        if (id == 338) continue;  // the one number between the faces that is not a face
+        const QSize size = LoadBitmap(id).size();
+        EXPECT_TRUE(size == QSize(23, 22) || size == QSize(116, 20)) << id;
+    }
+    // Pressed faces are light blue, normal faces white.
+    const HomeButtonFaces m = HomeButtonFacesOf(12);
+    EXPECT_EQ(LoadBitmap(m.normal).toImage().pixelColor(3, 11), QColor(Qt::white));
+    EXPECT_EQ(LoadBitmap(m.pressed).toImage().pixelColor(3, 11), QColor(0xbf, 0xdf, 0xff));
+}
+
+TEST(InputPanel, TypesIntoTheFocusedControlAndReportsItsState) {
+    QWidget window;
+    window.resize(240, 294);
+    QLineEdit edit(&window);
+    edit.setGeometry(0, 0, 200, 20);
+    InputPanel panel(&window, QRect(0, 188, 240, 80), true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit.setFocus();
+    QSignalSpy changes(&panel, &InputPanel::stateChanged);
+
+    EXPECT_EQ(panel.VisibleDesktop(), QRect(0, 0, 240, 268));
+    panel.Show();
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_EQ(panel.VisibleDesktop(), QRect(0, 0, 240, 188));
+    EXPECT_EQ(changes.count(), 1);
+    // "q" is the first key of the second row.
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 20));
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 20));
+    EXPECT_EQ(edit.text(), "qq");
+    panel.Hide();
+    EXPECT_EQ(changes.count(), 2);
+
+    InputPanel disabled(&window, QRect(0, 188, 240, 80), false);
+    disabled.Show();
+    EXPECT_FALSE(disabled.IsOpen());
+}
+
+TEST(SingleInstance, ASecondStartRaisesTheFirst) {
+    const QString name = QStringLiteral("vg-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.BecomePrimary());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    SingleInstance second(name);
+    EXPECT_FALSE(second.BecomePrimary());
+    EXPECT_TRUE(raised.wait(2000));
+}
+
+TEST(MessageBox, ShowsTheStyleAndReturnsTheChoice) {
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Caption");
+        EXPECT_EQ(box->text(), "Question?");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, "Question?", "Caption", kMbYesNo | kMbIconQuestion), kIdNo);
+}
+
+TEST(Registry, ReadsValuesBySectionAndName) {
+    test::TempDir dir;
+    std::ofstream(dir / "registry.ini")
+        << "; comment\n[SOFTWARE\\Apps\\A]\nInstallDir = /a\n[SOFTWARE\\Apps\\B]\nOther=1\n";
+    Registry registry(dir / "registry.ini");
+    EXPECT_EQ(registry.ReadValue("SOFTWARE\\Apps\\A", "InstallDir"), "/a");
+    EXPECT_EQ(registry.ReadValue("SOFTWARE\\Apps\\B", "InstallDir"), std::nullopt);
+    EXPECT_EQ(Registry(dir / "none.ini").ReadValue("SOFTWARE\\Apps\\A", "InstallDir"),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,58 @@
+#include "ReaderFixture.h"
+
+#include <filesystem>
+
+#include "Fixtures.h"
+#include "MainWindow.h"
+#include "Navigator.h"
+#include "Program.h"
+#include "ReaderHandbook.h"
+
+namespace vg::test {
+
+ReaderFixture::ReaderFixture() : ReaderFixture(ReaderHandbook()) {}
+
+ReaderFixture::ReaderFixture(const HandbookSpec& handbook) {
+    std::filesystem::create_directories(ContentDir());
+    std::filesystem::create_directories(ConfigDir());
+    WriteHandbook(handbook, ContentDir());
+    ProgramPaths paths;
+    paths.programDirectory = ContentDir();
+    paths.contentDirectory = ContentDir();
+    paths.userDirectory = ContentDir();
+    paths.configDirectory = ConfigDir();
+    program_ = std::make_unique<Program>(paths);
+    program_->showMessage = [this](const QString& text, const QString& caption, unsigned style) {
+        messages.push_back({text, caption, style});
+        return answer;
+    };
+    window_ = std::make_unique<MainWindow>(*program_, true);
+}
+
+ReaderFixture::~ReaderFixture() {
+    Close();
+}
+
+bool ReaderFixture::Create() {
+    return window_->Create();
+}
+
+void ReaderFixture::Start() {
+    Create();
+    Navigator& nav = navigator();
+    program_->startupStage = kStageCreatingViews;
+    nav.CreateViews();
+    nav.CreateMenuBar();
+    nav.FollowLink("L000000");
+}
+
+Navigator& ReaderFixture::navigator() {
+    return *program_->navigator;
+}
+
+void ReaderFixture::Close() {
+    if (window_) window_->close();
+    window_.reset();
+}
+
+}  // namespace vg::test

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "HtmlView.h"
+#include "HtmlViewer.h"
+#include "Program.h"
+#include "Screen.h"
+#include "TitleStrip.h"
+
+namespace vg {
+namespace {
+
+class HtmlViewTest : public ::testing::Test {
+  protected:
+    HtmlViewTest() : program_(ProgramPaths{}) {
+        program_.viewRect = ViewArea();
+        view_ = std::make_unique<HtmlView>(program_, nullptr, &program_.fonts.titleFont);
+    }
+
+    void Load(std::string_view title, const std::string& html, bool hideTitle = false) {
+        view_->SetHideTitle(hideTitle);
+        view_->SetPage(title, html);
+        view_->Show(1);
+    }
+
+    Program program_;
+    std::unique_ptr<HtmlView> view_;
+};
+
+TEST_F(HtmlViewTest, TitleStripOpensOnlyForTapsOnIt) {
+    Load("A title long enough to need a second and a third line in the strip", "<HTML>x</HTML>");
+    ASSERT_GT(view_->TitleHeight(), 18);
+    ASSERT_EQ(view_->TitleWidth(), 240);
+    struct Case {
+        QPoint at;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{10, 17}, true}, {{10, 0}, true}, {{240, 5}, true}, {{10, 18}, false}, {{241, 5}, false}};
+    for (const Case& c : cases) {
+        QTest::mousePress(view_.get(), Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(view_->TitleExpanded(), c.opens) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(view_->TitleBar()->height(), c.opens ? view_->TitleHeight() + 1 : 18);
+        QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(view_->TitleExpanded());
+        EXPECT_EQ(view_->TitleBar()->geometry(), QRect(-1, -1, 242, 18));
+    }
+}
+
+TEST_F(HtmlViewTest, HiddenTitleGivesTheViewerTheWholeView) {
+    Load("First", "<HTML>a</HTML>", true);
+    EXPECT_FALSE(view_->TitleBar()->isVisible());
+    EXPECT_EQ(view_->Viewer()->geometry(), QRect(0, 0, 240, 268));
+    EXPECT_EQ(view_->TitleHeight(), 0);
+
+    Load("Second", "<HTML>b</HTML>");
+    EXPECT_TRUE(view_->TitleBar()->isVisible());
+    EXPECT_EQ(view_->TitleBar()->Text(), "Second");
+    EXPECT_EQ(view_->Viewer()->geometry(), QRect(0, 17, 240, 251));
+}
+
+TEST_F(HtmlViewTest, EmptyTitleKeepsTheTextAndOpensToOnePixel) {
+    Load("Kept", "<HTML>a</HTML>");
+    Load("", "<HTML>b</HTML>");
+    EXPECT_EQ(view_->TitleBar()->Text(), "Kept");
+    EXPECT_EQ(view_->TitleHeight(), 0);
+    QTest::mousePress(view_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(view_->TitleBar()->height(), 1);
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(view_->TitleBar()->height(), 18);
+}
+
+TEST_F(HtmlViewTest, HidingLeavesTheLayoutAlone) {
+    Load("Title", "<HTML>a</HTML>");
+    const QRect viewer = view_->Viewer()->geometry();
+    view_->Show(0);
+    EXPECT_FALSE(view_->isVisible());
+    EXPECT_EQ(view_->Viewer()->geometry(), viewer);
+    QTest::mouseRelease(view_.get(), Qt::LeftButton, {},
+                        QPoint(5, 5));  // nothing open: nothing happens
+    EXPECT_EQ(view_->TitleBar()->height(), 18);
+}
+
+TEST_F(HtmlViewTest, ZoomFollowsTheFontSizeSetting) {
+    for (auto [setting, level] : {std::pair{1, 3}, {-1, 1}, {0, 2}}) {
+        program_.settings.fontSize = setting;
+        view_->ApplyZoom();
+        EXPECT_EQ(view_->Viewer()->ZoomLevel(), level);
+    }
+    program_.settings.fontSize = 1;
+    view_->ApplyZoom();
+    const int large = view_->Viewer()->document()->defaultFont().pixelSize();
+    program_.settings.fontSize = -1;
+    view_->ApplyZoom();
+    EXPECT_LT(view_->Viewer()->document()->defaultFont().pixelSize(), large);
+}
+
+TEST_F(HtmlViewTest, LinkTapsReportTheTargetExactlyAsWritten) {
+    for (const QString& target :
+         {QStringLiteral("L05012c"), QStringLiteral("L05012c#"), QStringLiteral("L05012c#2"),
+          QStringLiteral("L05012c#Some Anchor")}) {
+        Load("Links",
+             "<HTML><BODY><A HREF='" + target.toStdString() + "'>the link</A></BODY></HTML>");
+        HtmlViewer* viewer = view_->Viewer();
+        QSignalSpy spy(viewer, &HtmlViewer::hotspot);
+        QTextCursor cursor(viewer->document());
+        cursor.setPosition(2);
+        const QPoint at = viewer->cursorRect(cursor).center();
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(spy.count(), 1) << target.toStdString();
+        EXPECT_EQ(spy.at(0).at(0).toString(), target);
+    }
+}
+
+TEST_F(HtmlViewTest, MenuListsAndLinkColour) {
+    Load(
+        "Menu",
+        "<HTML><BODY LINK=#FF0000><MENU><LI><A HREF='L010001'>one</A><LI>two</MENU></BODY></HTML>");
+    QTextDocument* document = view_->Viewer()->document();
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.textList()) block = block.next();
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.textList()->count(), 2);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + 1);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xFF, 0, 0));
+}
+
+TEST_F(HtmlViewTest, GoToAnchorScrollsOnceShown) {
+    std::string html = "<HTML><BODY>";
+    for (int line = 0; line < 80; ++line) html += "line<BR>";
+    html += "<A NAME=\"end\"></A>end</BODY></HTML>";
+    view_->SetHideTitle(false);
+    view_->SetPage("Long", html);
+    view_->GoToAnchor("end");  // still hidden: the jump waits for the view to show
+    view_->Show(1);
+    EXPECT_GT(view_->Viewer()->verticalScrollBar()->value(), 0);
+}
+
+}  // namespace
+}  // namespace vg

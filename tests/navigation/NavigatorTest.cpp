@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "ContentPage.h"
+#include "Fixtures.h"
 #include "GroupsView.h"
 #include "HistoryView.h"
 #include "HtmlView.h"
@@ -16,7 +17,6 @@
 #include "Navigator.h"
 #include "Program.h"
 #include "ReaderFixture.h"
-#include "Fixtures.h"
 #include "ReaderHandbook.h"
 #include "TitleStrip.h"
 

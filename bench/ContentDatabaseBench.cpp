@@ -35,8 +35,8 @@ std::uint32_t BigEndian(const char* at, int size) {
 class Handbook {
 public:
     Handbook() {
-        HandbookSpec handbook;
-        TableSpec big = test::MakeTable("Big", {kUInt32, kUInt16, kInt8, kText});
+        HandbookModel handbook;
+        TableModel big = test::MakeTable("Big", {kUInt32, kUInt16, kInt8, kText});
         for (int row = 0; row < kRows; ++row)
             big.rows.push_back({std::int64_t(row * 2), std::int64_t(row % 65536), std::int64_t(row % 100 - 50),
                                 std::string("entry ") + std::to_string(row)});

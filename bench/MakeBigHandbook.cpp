@@ -35,13 +35,13 @@ std::string Word(int n, int syllables) {
     return word;
 }
 
-ColumnSpec Column(int type, const std::string& label, bool key = false) {
+ColumnModel Column(int type, const std::string& label, bool key = false) {
     return {label, type, false, key};
 }
 
-TableSpec Table(std::string name, std::string labels, std::vector<ColumnSpec> columns,
+TableModel Table(std::string name, std::string labels, std::vector<ColumnModel> columns,
                 int role = 0) {
-    TableSpec table;
+    TableModel table;
     table.name = std::move(name);
     table.labels = std::move(labels);
     table.role = role;
@@ -49,8 +49,8 @@ TableSpec Table(std::string name, std::string labels, std::vector<ColumnSpec> co
     return table;
 }
 
-TableSpec Text(const std::string& name, const std::string& text) {
-    TableSpec table = Table(name, "", {Column(kText, "Text")});
+TableModel Text(const std::string& name, const std::string& text) {
+    TableModel table = Table(name, "", {Column(kText, "Text")});
     table.rows.push_back({text});
     return table;
 }
@@ -61,25 +61,25 @@ void SortByText(std::vector<std::string>& texts) {
     });
 }
 
-HandbookSpec BigHandbook() {
-    HandbookSpec handbook;
+HandbookModel BigHandbook() {
+    HandbookModel handbook;
     const std::string sample =
         "Synthetic handbook for benchmarks and scale tests; sample content, not for clinical use.";
-    PageSpec texts{"Texts", 2001, {}};
+    PageModel texts{"Texts", 2001, {}};
     for (const char* name : {"Credits", "About", "AboutZELMOR", "LegitimacyNotice",
                              "CrClCalculator", "T10d_01", "T17a_01", "CRTInfo", "CRTInfoT04"})
         texts.tables.push_back(Text(name, sample));
     handbook.pages.push_back(texts);  // tables 0-8
 
     // Table 9: the quick reference; tables 10-11: the content entries.
-    TableSpec menu =
+    TableModel menu =
         Table("Menu_01", "Section",
               {Column(kUInt16, "Id", true), Column(kText, "Link"), Column(kText, "Name")});
     menu.rows.push_back({std::int64_t(1), MakeLinkAddress(11, 0), std::string("Entries")});
     handbook.pages.push_back({"Quick Reference", 1002, {menu}});
-    TableSpec groups =
+    TableModel groups =
         Table("T1_01", "Group", {Column(kUInt16, "Group", true), Column(kText, "Name")});
-    TableSpec entries =
+    TableModel entries =
         Table("T1_02", "Entry|Summary|Details",
               {Column(kUInt16, "Group"), Column(kUInt16, "Entry", true), Column(kText, "Link"),
                Column(kText, "Name"), Column(kText, "Summary"), Column(kText, "Details")});
@@ -98,14 +98,14 @@ HandbookSpec BigHandbook() {
     handbook.pages.push_back({"Entries", 1002, {groups, entries}});
 
     // Tables 12-17: the 500 x 100 grid and its footnotes (table field 18).
-    PageSpec grid{"Spectra: Synthetic", 1004, {}};
+    PageModel grid{"Spectra: Synthetic", 1004, {}};
     for (auto [name, count, perGroup, role] :
          {std::tuple{"T4_01_01", kGridRowGroups, kGridRows / kGridRowGroups, 0},
           std::tuple{"T4_01_03", kGridColumnGroups, kGridColumns / kGridColumnGroups, 1}}) {
-        TableSpec top =
+        TableModel top =
             Table(name, "Group", {Column(kUInt16, "Group", true), Column(kText, "Name")}, role);
         std::string leafName = std::string(name, 6) + (role ? "04" : "02");
-        TableSpec leaf = Table(
+        TableModel leaf = Table(
             leafName, "Header",
             {Column(kUInt16, "Group"), Column(kUInt16, "Header", true), Column(kText, "Name")});
         for (int g = 1; g <= count; ++g) {
@@ -117,10 +117,10 @@ HandbookSpec BigHandbook() {
         grid.tables.push_back(top);
         grid.tables.push_back(leaf);
     }
-    std::vector<ColumnSpec> cellColumns = {Column(kUInt16, "Row", true)};
+    std::vector<ColumnModel> cellColumns = {Column(kUInt16, "Row", true)};
     for (int c = 1; c <= kGridColumns; ++c)
         cellColumns.push_back(Column(kText, "Column " + std::to_string(c)));
-    TableSpec cells = Table("T4_01_05", "Cells", cellColumns, 99);
+    TableModel cells = Table("T4_01_05", "Cells", cellColumns, 99);
     const char* const symbols[] = {"+", "±", "0", "?"};
     for (int r = 0; r < kGridRows; ++r) {
         std::vector<CellValue> row = {std::int64_t(r + 1)};
@@ -134,7 +134,7 @@ HandbookSpec BigHandbook() {
         cells.rows.push_back(std::move(row));
     }
     grid.tables.push_back(cells);
-    TableSpec notes =
+    TableModel notes =
         Table("T4_Footnotes", "Footnote", {Column(kUInt16, "Note", true), Column(kText, "Text")});
     for (int n = 1; n <= kFootnotes; ++n)
         notes.rows.push_back({std::int64_t(n), "Footnote " + std::to_string(n) + "."});
@@ -146,16 +146,16 @@ HandbookSpec BigHandbook() {
     for (int i = 0; i < kIndexEntries; ++i)
         words.push_back(Word(i, 5) + " " + std::to_string(i % 97));
     SortByText(words);
-    TableSpec index =
+    TableModel index =
         Table("Index_01", "Entry",
               {Column(kUInt32, "Id", true), Column(kUInt16, "Places"), Column(kUInt32, "Label"),
                Column(kUInt16, "Table"), Column(kUInt16, "Record"), Column(kText, "Anchor")});
-    TableSpec places =
+    TableModel places =
         Table("Index_02", "Place",
               {Column(kUInt32, "Entry"), Column(kUInt32, "Id", true), Column(kUInt16, "Order"),
                Column(kUInt32, "Label"), Column(kUInt16, "Table"), Column(kUInt16, "Record"),
                Column(kText, "Anchor")});
-    TableSpec labels =
+    TableModel labels =
         Table("Index_labels", "Label", {Column(kUInt32, "Id", true), Column(kText, "Text")});
     const int entryCount = kGroups * kEntriesPerGroup;
     for (int i = 0; i < kIndexEntries; ++i) {
@@ -185,7 +185,7 @@ HandbookSpec BigHandbook() {
     for (int i = 0; i < kAbbreviations; ++i)
         abbreviations.push_back(Word(i, 3).substr(0, 5) + std::to_string(i));
     SortByText(abbreviations);
-    TableSpec key = Table(
+    TableModel key = Table(
         "Key_01", "Abbreviation|Meaning",
         {Column(kUInt16, "Id", true), Column(kText, "Abbreviation"), Column(kText, "Meaning")});
     for (int i = 0; i < kAbbreviations; ++i)

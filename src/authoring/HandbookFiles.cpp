@@ -13,7 +13,7 @@
 
 namespace vg {
 
-void WriteHandbookFiles(const HandbookSpec& handbook, const std::filesystem::path& directory) {
+void WriteHandbookFiles(const HandbookModel& handbook, const std::filesystem::path& directory) {
     ContentFiles content = PdbWriter::Build(handbook);
     RecordStoreFiles images = BuildImageStore(handbook.figures);
     WriteFilesAtomically(directory, {{"Struct.pdb", &content.structure},
@@ -30,58 +30,42 @@ namespace {
 class RawTable {
   public:
     RawTable(ContentDatabase& database, int table) : database_(database), reader_(database, table) {
-        TableDescriptor descriptor = database.ReadTableDescriptor(table);
-        std::uint32_t offset = 0;
-        int prefixed = 0;
-        for (const ColumnDescriptor& column : descriptor.columns) {
-            cellOffsets_.push_back(offset);
-            offset += CellSize(column.typeByte & 0x0F);
-            if (column.typeByte & kPrefixFlag) ++prefixed;
-            columns_.push_back({reader_.ColumnLabel(static_cast<int>(columns_.size())),
-                                column.typeByte & 0x0F, (column.typeByte & kPrefixFlag) != 0,
-                                (column.typeByte & kKeyFlag) != 0});
+        for (int column = 0; column < reader_.ColumnCount(); ++column) {
+            std::uint8_t typeByte = reader_.ColumnTypeByte(column);
+            columns_.push_back({reader_.ColumnLabel(column), reader_.ColumnType(column),
+                                (typeByte & kPrefixFlag) != 0, (typeByte & kKeyFlag) != 0});
         }
-        rowSize_ = offset;
-        prefixBytes_ = 3u * prefixed;
-        rowsOffset_ = database.DataRecordOffset(descriptor.dataRecord);
     }
 
-    const std::vector<ColumnSpec>& Columns() const { return columns_; }
+    const std::vector<ColumnModel>& Columns() const { return columns_; }
 
     std::vector<std::vector<CellValue>> Rows() const {
         std::vector<std::vector<CellValue>> rows(reader_.RowCount());
         for (std::size_t row = 0; row < rows.size(); ++row)
             for (std::size_t column = 0; column < columns_.size(); ++column)
-                rows[row].push_back(Cell(row, column));
+                rows[row].push_back(Cell(static_cast<int>(row), static_cast<int>(column)));
         return rows;
     }
 
   private:
-    CellValue Cell(std::size_t row, std::size_t column) const {
-        int type = columns_[column].type;
-        if (type == kText) {
-            std::uint32_t text =
-                database_.ReadTextNumber(rowsOffset_, static_cast<std::uint32_t>(row),
-                                         prefixBytes_ + cellOffsets_[column], rowSize_);
+    CellValue Cell(int row, int column) const {
+        if (columns_[column].type == kText) {
+            std::uint32_t text = reader_.TextNumber(column, row);
             if (text == kNoText) return NoText{};
             return database_.ReadText(text);
         }
         std::int64_t number = 0;
-        reader_.ReadCell(number, static_cast<int>(column), static_cast<int>(row));
+        reader_.ReadCell(number, column, row);
         return number;
     }
 
     ContentDatabase& database_;
     TableReader reader_;
-    std::vector<ColumnSpec> columns_;
-    std::vector<std::uint32_t> cellOffsets_;
-    std::uint32_t rowSize_ = 0;
-    std::uint32_t prefixBytes_ = 0;
-    std::uint64_t rowsOffset_ = 0;
+    std::vector<ColumnModel> columns_;
 };
 
 // The unique ids of EBook_Link2uID, given to their tables.
-void ReadUniqueIds(ContentDatabase& database, std::vector<TableSpec*>& tables) {
+void ReadUniqueIds(ContentDatabase& database, std::vector<TableModel*>& tables) {
     int places = database.FindTable(kLinkToUidTableName);
     if (places < 0) return;
     TableReader reader(database, places);
@@ -101,10 +85,10 @@ void ReadUniqueIds(ContentDatabase& database, std::vector<TableSpec*>& tables) {
 
 }  // namespace
 
-HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory) {
+HandbookModel ReadHandbookFiles(const std::filesystem::path& directory) {
     ContentDatabase database;
     database.OpenDatabase(directory);
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.name = database.ReadDatabaseName();
     if (handbook.name.empty() || database.TableCount() < 2)
         throw std::runtime_error("the content files in " + directory.string() +
@@ -114,7 +98,7 @@ HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory) {
     TableReader pageInfo(database, database.PageInfoTable());
     std::int64_t systemPage = 0;
     catalog.ReadCell(systemPage, kCatalogPageRow, database.CatalogTable());
-    std::vector<TableSpec*> tables;
+    std::vector<TableModel*> tables;
     for (int t = 0; t < database.TableCount(); ++t) {
         std::int64_t pageRow = 0, role = 0;
         catalog.ReadCell(pageRow, kCatalogPageRow, t);
@@ -125,13 +109,13 @@ HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory) {
             throw std::runtime_error("table " + std::to_string(t) + " lies on page " +
                                      std::to_string(pageRow) + ", out of page order");
         if (pageRow == static_cast<std::int64_t>(handbook.pages.size()) + 1) {
-            PageSpec& page = handbook.pages.emplace_back();
+            PageModel& page = handbook.pages.emplace_back();
             std::int64_t kind = 0;
             pageInfo.ReadCell(page.title, kPageInfoTitle, static_cast<int>(pageRow) - 1);
             pageInfo.ReadCell(kind, kPageInfoKind, static_cast<int>(pageRow) - 1);
             page.kind = static_cast<int>(kind);
         }
-        TableSpec& table = handbook.pages.back().tables.emplace_back();
+        TableModel& table = handbook.pages.back().tables.emplace_back();
         catalog.ReadCell(table.name, kCatalogName, t);
         catalog.ReadCell(table.labels, kCatalogLabels, t);
         catalog.ReadCell(role, kCatalogRole, t);
@@ -140,8 +124,8 @@ HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory) {
         table.columns = raw.Columns();
         table.rows = raw.Rows();
     }
-    for (PageSpec& page : handbook.pages)
-        for (TableSpec& table : page.tables) tables.push_back(&table);
+    for (PageModel& page : handbook.pages)
+        for (TableModel& table : page.tables) tables.push_back(&table);
     if (static_cast<int>(tables.size()) + 4 != database.TableCount())
         throw std::runtime_error(
             "the last page holds tables other than the four that packing generates");

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -15,12 +15,12 @@ constexpr const char* kImageStoreDataName = "VantrelGuide.vsd";
 // renamed into place together, so a failure leaves the directory as it was.
 // Throws std::invalid_argument when the handbook cannot be stored, std::runtime_error on I/O
 // failure.
-void WriteHandbookFiles(const HandbookSpec& handbook, const std::filesystem::path& directory);
+void WriteHandbookFiles(const HandbookModel& handbook, const std::filesystem::path& directory);
 
 // The inverse: the handbook whose content files lie in the directory, without the tables that
 // writing generates (they follow from the rest) but with the unique ids they hold and the
 // figures of the image store (none when the store is missing). Throws std::runtime_error when
 // the files are missing or damaged, or do not have the layout WriteHandbookFiles gives them.
-HandbookSpec ReadHandbookFiles(const std::filesystem::path& directory);
+HandbookModel ReadHandbookFiles(const std::filesystem::path& directory);
 
 }  // namespace vg

@@ -103,7 +103,7 @@ class SourceReader {
   public:
     explicit SourceReader(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-    HandbookSpec Read() {
+    HandbookModel Read() {
         Node root = LoadJson(directory_ / kHandbookFileName, "");
         ExpectObject(root, {"database", "figures", "pages"});
         handbook_.name = ContentDatabase::kExpectedName;
@@ -186,7 +186,7 @@ class SourceReader {
         for (std::size_t i = 0; i < figures.value->size(); ++i) {
             Node entry = figures.Element(i);
             std::string name = String(entry);
-            FigureSpec figure{name, ReadBytes(entry, SourceFile(entry))};
+            FigureModel figure{name, ReadBytes(entry, SourceFile(entry))};
             if (std::string problem = PictureProblem(figure.bytes); !problem.empty())
                 entry.Fail(name + ": " + problem);
             if (!figureNumbers_.emplace(name, static_cast<int>(i) + 1).second)
@@ -197,7 +197,7 @@ class SourceReader {
 
     void ReadPage(const Node& node) {
         ExpectObject(node, {"title", "kind", "tables"});
-        PageSpec& page = handbook_.pages.emplace_back();
+        PageModel& page = handbook_.pages.emplace_back();
         page.title = String(node.Required("title"));
         if (std::string problem = TextProblem(page.title); !problem.empty())
             node.Required("title").Fail(problem);
@@ -212,7 +212,7 @@ class SourceReader {
         }
     }
 
-    void ReadTableHead(const Node& node, TableSpec& table) {
+    void ReadTableHead(const Node& node, TableModel& table) {
         ExpectObject(node, {"name", "labels", "role", "columns", "rows", "uids"});
         Node name = node.Required("name");
         table.name = String(name);
@@ -244,9 +244,9 @@ class SourceReader {
         pending_.push_back({0, 0, rows, node.Member("uids")});
     }
 
-    static ColumnSpec ReadColumn(const Node& node) {
+    static ColumnModel ReadColumn(const Node& node) {
         ExpectObject(node, {"type", "label", "key", "prefixed"});
-        ColumnSpec column;
+        ColumnModel column;
         Node type = node.Required("type");
         column.type = ColumnTypeFromName(String(type));
         if (column.type == 0)
@@ -263,8 +263,8 @@ class SourceReader {
     }
 
     void ReadRows(const PendingTable& pending) {
-        TableSpec& table = handbook_.pages[pending.page].tables[pending.level];
-        const std::vector<ColumnSpec>& columns = table.columns;
+        TableModel& table = handbook_.pages[pending.page].tables[pending.level];
+        const std::vector<ColumnModel>& columns = table.columns;
         for (std::size_t r = 0; r < pending.rows.value->size(); ++r) {
             Node row = pending.rows.Element(r);
             ExpectList(row);
@@ -349,7 +349,7 @@ class SourceReader {
     std::filesystem::path directory_;
     std::deque<Json> documents_;
     std::deque<std::filesystem::path> files_;
-    HandbookSpec handbook_;
+    HandbookModel handbook_;
     std::vector<PendingTable> pending_;
     std::map<std::string, int> figureNumbers_;       // file name -> figure number + 1
     std::map<std::string, std::string> tableNames_;  // name -> where it is given
@@ -360,7 +360,7 @@ class SourceReader {
 
 }  // namespace
 
-HandbookSpec ReadHandbookSource(const std::filesystem::path& directory) {
+HandbookModel ReadHandbookSource(const std::filesystem::path& directory) {
     return SourceReader(directory).Read();
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -22,6 +22,6 @@ class SourceError : public std::runtime_error {
 // Reads a handbook's source directory: handbook.json, the page files it lists, the text files
 // that cells refer to and the figures. Resolves symbolic links, table and figure references, and
 // gives every place its unique id. Throws SourceError.
-HandbookSpec ReadHandbookSource(const std::filesystem::path& directory);
+HandbookModel ReadHandbookSource(const std::filesystem::path& directory);
 
 }  // namespace vg

@@ -30,9 +30,9 @@ std::string PictureProblem(std::string_view file) {
     return {};
 }
 
-RecordStoreFiles BuildImageStore(const std::vector<FigureSpec>& figures) {
+RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures) {
     std::vector<std::string> records;
-    for (const FigureSpec& figure : figures) {
+    for (const FigureModel& figure : figures) {
         if (std::string problem = PictureProblem(figure.bytes); !problem.empty())
             throw std::invalid_argument("figure " + figure.name + ": " + problem);
         PictureInfo info = *InspectPicture(figure.bytes);
@@ -48,11 +48,11 @@ RecordStoreFiles BuildImageStore(const std::vector<FigureSpec>& figures) {
     return BuildRecordStore(records);
 }
 
-std::vector<FigureSpec> ReadImageStore(const RecordStoreFiles& files) {
+std::vector<FigureModel> ReadImageStore(const RecordStoreFiles& files) {
     std::vector<std::string> records = ReadRecordStore(files);
-    std::vector<FigureSpec> figures;
+    std::vector<FigureModel> figures;
     for (std::size_t r = 0; r < records.size(); r += 2) {
-        FigureSpec figure;
+        FigureModel figure;
         if (records[r].size() > kPictureHeaderSize)
             figure.bytes = records[r].substr(kPictureHeaderSize);
         if (r + 1 < records.size()) figure.name = records[r + 1];

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 #include "PictureFile.h"
 #include "RecordStoreFiles.h"
 
@@ -38,11 +38,11 @@ struct PictureHeader {
 std::string PictureProblem(std::string_view file);
 
 // Throws std::invalid_argument, naming the figure, when a file cannot be a figure.
-RecordStoreFiles BuildImageStore(const std::vector<FigureSpec>& figures);
+RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures);
 
 // The figures of a store: each picture without its header, with the name of the record after it
 // (empty when that record is missing). Throws std::runtime_error as ReadRecordStore does.
-std::vector<FigureSpec> ReadImageStore(const RecordStoreFiles& files);
+std::vector<FigureModel> ReadImageStore(const RecordStoreFiles& files);
 
 // The header of a picture record; nothing for a record shorter than the header.
 std::optional<PictureHeader> ReadPictureHeader(std::string_view record);

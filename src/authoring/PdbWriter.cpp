@@ -61,20 +61,20 @@ std::string Container(const std::string& name, const char* type,
     return out;
 }
 
-std::string Where(const TableSpec& table, std::size_t row, std::size_t column) {
+std::string Where(const TableModel& table, std::size_t row, std::size_t column) {
     return "table " + table.name + " row " + std::to_string(row) + " column " +
            std::to_string(column);
 }
 
 class Layout {
   public:
-    explicit Layout(const HandbookSpec& handbook) : handbook_(handbook) {}
+    explicit Layout(const HandbookModel& handbook) : handbook_(handbook) {}
 
     ContentFiles Build() {
         CollectTables();
         std::vector<std::string> descriptors, records;
         for (std::size_t t = 0; t < tables_.size(); ++t) {
-            auto [descriptor, rows] = EncodeTable(static_cast<int>(t), *tables_[t].spec);
+            auto [descriptor, rows] = EncodeTable(static_cast<int>(t), *tables_[t].model);
             descriptors.push_back(std::move(descriptor));
             records.push_back(std::move(rows));
         }
@@ -87,17 +87,17 @@ class Layout {
 
   private:
     struct PlacedTable {
-        const TableSpec* spec;
+        const TableModel* model;
         int pageRow;  // 1-based
         int level;
     };
 
     void CollectTables() {
         int pageRow = 0;
-        for (const PageSpec& page : handbook_.pages) {
+        for (const PageModel& page : handbook_.pages) {
             ++pageRow;
             int level = 0;
-            for (const TableSpec& table : page.tables)
+            for (const TableModel& table : page.tables)
                 tables_.push_back({&table, pageRow, ++level});
         }
         // The system page: unique-id tables, page-info table, catalog.
@@ -116,14 +116,14 @@ class Layout {
         // (table field, record, unique id), sorted by place.
         std::vector<std::tuple<int, int, std::uint32_t>> places;
         for (std::size_t t = 0; t < tables_.size(); ++t)
-            for (const UidSpec& uid : tables_[t].spec->uids)
+            for (const UidModel& uid : tables_[t].model->uids)
                 places.emplace_back(static_cast<int>(t) + 1, uid.record, uid.uid);
         std::sort(places.begin(), places.end());
         for (std::size_t i = 1; i < places.size(); ++i)
             if (std::get<0>(places[i]) == std::get<0>(places[i - 1]) &&
                 std::get<1>(places[i]) == std::get<1>(places[i - 1]))
                 throw std::invalid_argument("two unique ids for one place of table " +
-                                            tables_[std::get<0>(places[i]) - 1].spec->name);
+                                            tables_[std::get<0>(places[i]) - 1].model->name);
         if (places.size() > 0xFFFF) throw std::invalid_argument("more than 65535 unique ids");
 
         linkToUid_ = {kGeneratedTableNames[0],
@@ -168,7 +168,7 @@ class Layout {
                      {},
                      {}};
         int row = 0;
-        for (const PageSpec& page : handbook_.pages)
+        for (const PageModel& page : handbook_.pages)
             pageInfo_.rows.push_back({std::int64_t(++row), page.title, std::int64_t(page.kind)});
         pageInfo_.rows.push_back({std::int64_t(systemPageRow), std::string(), std::int64_t(0)});
     }
@@ -189,13 +189,13 @@ class Layout {
         for (std::size_t t = 0; t < tables_.size(); ++t) {
             const PlacedTable& placed = tables_[t];
             catalog_.rows.push_back({std::int64_t(placed.pageRow), std::int64_t(t + 1),
-                                     std::int64_t(placed.level), std::int64_t(placed.spec->role),
-                                     std::int64_t(placed.spec->columns.size()), placed.spec->name,
-                                     placed.spec->labels});
+                                     std::int64_t(placed.level), std::int64_t(placed.model->role),
+                                     std::int64_t(placed.model->columns.size()), placed.model->name,
+                                     placed.model->labels});
         }
     }
 
-    std::pair<std::string, std::string> EncodeTable(int number, const TableSpec& table) {
+    std::pair<std::string, std::string> EncodeTable(int number, const TableModel& table) {
         if (table.columns.size() > 255)
             throw std::invalid_argument("table " + table.name + " has over 255 columns");
         if (table.rows.size() > kMaxRows)
@@ -248,7 +248,7 @@ class Layout {
         PutBE(descriptor, table.rows.size(), 3);
         descriptor.push_back(static_cast<char>(table.columns.size()));
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            const ColumnSpec& column = table.columns[c];
+            const ColumnModel& column = table.columns[c];
             int typeByte =
                 column.type | (column.prefixed ? kPrefixFlag : 0) | (column.key ? kKeyFlag : 0);
             descriptor.push_back(static_cast<char>(typeByte));
@@ -258,15 +258,15 @@ class Layout {
         return {descriptor, rows};
     }
 
-    const HandbookSpec& handbook_;
+    const HandbookModel& handbook_;
     std::vector<PlacedTable> tables_;
-    TableSpec linkToUid_, uidToLink_, pageInfo_, catalog_;
+    TableModel linkToUid_, uidToLink_, pageInfo_, catalog_;
     StringPool strings_;
 };
 
 }  // namespace
 
-ContentFiles PdbWriter::Build(const HandbookSpec& handbook) {
+ContentFiles PdbWriter::Build(const HandbookModel& handbook) {
     return Layout(handbook).Build();
 }
 

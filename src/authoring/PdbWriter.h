@@ -5,7 +5,7 @@
 
 #include "CatalogLayout.h"
 #include "FileAccess.h"
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -26,7 +26,7 @@ class PdbWriter {
   public:
     // Throws std::invalid_argument when the handbook cannot be stored (a row of the wrong
     // width, a value of the wrong type, too many tables, texts or rows).
-    static ContentFiles Build(const HandbookSpec& handbook);
+    static ContentFiles Build(const HandbookModel& handbook);
 
     // Writes the files into `directory` through temporary files renamed into place, so a
     // failure leaves no half-written handbook. Throws std::runtime_error on I/O failure.

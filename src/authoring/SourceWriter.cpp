@@ -67,12 +67,12 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::map<Place, std::uint32_t> UidsOf(const HandbookSpec& handbook) {
+std::map<Place, std::uint32_t> UidsOf(const HandbookModel& handbook) {
     std::map<Place, std::uint32_t> uids;
     int table = 0;
-    for (const PageSpec& page : handbook.pages)
-        for (const TableSpec& contents : page.tables) {
-            for (const UidSpec& uid : contents.uids) uids[{table, uid.record}] = uid.uid;
+    for (const PageModel& page : handbook.pages)
+        for (const TableModel& contents : page.tables) {
+            for (const UidModel& uid : contents.uids) uids[{table, uid.record}] = uid.uid;
             ++table;
         }
     return uids;
@@ -81,10 +81,10 @@ std::map<Place, std::uint32_t> UidsOf(const HandbookSpec& handbook) {
 // The unique ids an author would have to fix so that derivation gives exactly the handbook's
 // ids. Fixing one id can move a derived id that collided with it, so this repeats until nothing
 // changes; in the worst case every id ends up fixed.
-FixedUids IdsToFix(const HandbookSpec& handbook) {
+FixedUids IdsToFix(const HandbookModel& handbook) {
     std::map<Place, std::uint32_t> wanted = UidsOf(handbook);
     FixedUids fixed;
-    HandbookSpec derived = handbook;
+    HandbookModel derived = handbook;
     for (bool changed = true; changed;) {
         changed = false;
         try {
@@ -114,7 +114,7 @@ FixedUids IdsToFix(const HandbookSpec& handbook) {
 
 class SourceWriter {
   public:
-    SourceWriter(const HandbookSpec& handbook, std::filesystem::path root)
+    SourceWriter(const HandbookModel& handbook, std::filesystem::path root)
         : handbook_(handbook), root_(std::move(root)), targets_(LinkTargetsFor(handbook)) {}
 
     void Write() {
@@ -124,7 +124,7 @@ class SourceWriter {
         int table = 0;
         int width = std::max<int>(2, std::to_string(handbook_.pages.size()).size());
         for (std::size_t p = 0; p < handbook_.pages.size(); ++p) {
-            const PageSpec& page = handbook_.pages[p];
+            const PageModel& page = handbook_.pages[p];
             std::string number = std::to_string(p + 1);
             std::string name = "pages/" + std::string(width - number.size(), '0') + number + "-" +
                                Slug(page.tables.empty() ? "page" : page.tables.front().name) +
@@ -168,13 +168,13 @@ class SourceWriter {
         }
     }
 
-    std::string PageJson(const PageSpec& page, int firstTable, const FixedUids& fixed) {
+    std::string PageJson(const PageModel& page, int firstTable, const FixedUids& fixed) {
         std::string out = "{\n  \"title\": " + Dump(page.title, "a page title") +
                           ",\n  \"kind\": " + std::to_string(page.kind) + ",\n  \"tables\": [\n";
         bool firstIndexPage = page.kind == kIndexKind && !indexSeen_;
         if (page.kind == kIndexKind) indexSeen_ = true;
         for (std::size_t level = 0; level < page.tables.size(); ++level) {
-            const TableSpec& table = page.tables[level];
+            const TableModel& table = page.tables[level];
             // The index's target table fields: column 3 of its entries, column 4 of its places.
             int tableFieldColumn = !firstIndexPage ? -1 : level == 0 ? 3 : level == 1 ? 4 : -1;
             int figureColumn = page.kind == kFigureKind ? 0 : -1;
@@ -185,7 +185,7 @@ class SourceWriter {
         return out + "  ]\n}\n";
     }
 
-    std::string TableJson(const TableSpec& table, int number, const FixedUids& fixed,
+    std::string TableJson(const TableModel& table, int number, const FixedUids& fixed,
                           int tableFieldColumn, int figureColumn) {
         std::string out = "    {\n      \"name\": " + Dump(table.name, "a table name") + ",\n";
         if (!table.labels.empty())
@@ -193,7 +193,7 @@ class SourceWriter {
         if (table.role) out += "      \"role\": " + std::to_string(table.role) + ",\n";
         out += "      \"columns\": [\n";
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            const ColumnSpec& column = table.columns[c];
+            const ColumnModel& column = table.columns[c];
             std::string line = "{\"type\": " + Json(ColumnTypeName(column.type)).dump();
             if (!column.label.empty())
                 line += ", \"label\": " + Dump(column.label, "a column label");
@@ -223,7 +223,7 @@ class SourceWriter {
     }
 
     // reference: 0 none, 1 a table field, 2 a figure number.
-    std::string CellJson(const TableSpec& table, std::size_t row, std::size_t column,
+    std::string CellJson(const TableModel& table, std::size_t row, std::size_t column,
                          int reference) {
         const CellValue& cell = table.rows[row][column];
         if (std::holds_alternative<NoText>(cell)) return "null";
@@ -257,7 +257,7 @@ class SourceWriter {
         return "{\"file\": " + Json(known->second).dump() + "}";
     }
 
-    const HandbookSpec& handbook_;
+    const HandbookModel& handbook_;
     std::filesystem::path root_;
     LinkTargets targets_;
     std::vector<std::string> figureNames_;
@@ -268,7 +268,7 @@ class SourceWriter {
 
 }  // namespace
 
-void WriteHandbookSource(const HandbookSpec& handbook, const std::filesystem::path& directory) {
+void WriteHandbookSource(const HandbookModel& handbook, const std::filesystem::path& directory) {
     std::error_code error;
     if (std::filesystem::exists(directory) &&
         (!std::filesystem::is_directory(directory) || !std::filesystem::is_empty(directory)))

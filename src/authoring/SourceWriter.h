@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -13,6 +13,6 @@ namespace vg {
 // numbers become references, and only the unique ids that derivation would not give are written.
 // `directory` must not exist or be empty; the source is written beside it and renamed into
 // place, so a failure leaves nothing behind. Throws std::runtime_error.
-void WriteHandbookSource(const HandbookSpec& handbook, const std::filesystem::path& directory);
+void WriteHandbookSource(const HandbookModel& handbook, const std::filesystem::path& directory);
 
 }  // namespace vg

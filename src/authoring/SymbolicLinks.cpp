@@ -131,11 +131,11 @@ const std::string* LinkTargets::NameOf(int tableField) const {
     return found == names_.end() ? nullptr : &found->second;
 }
 
-LinkTargets LinkTargetsFor(const HandbookSpec& handbook) {
+LinkTargets LinkTargetsFor(const HandbookModel& handbook) {
     LinkTargets targets;
     int field = 0;
-    for (const PageSpec& page : handbook.pages)
-        for (const TableSpec& table : page.tables) targets.Add(table.name, ++field);
+    for (const PageModel& page : handbook.pages)
+        for (const TableModel& table : page.tables) targets.Add(table.name, ++field);
     for (const char* generated : kGeneratedTableNames) targets.Add(generated, ++field);
     for (const char* page :
          {PageDirectory::kCrClResult, PageDirectory::kDifferentPlaces, PageDirectory::kBookmarks,

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -26,7 +26,7 @@ class LinkTargets {
 
 // The link targets of a handbook: each of its tables, the tables the writer generates after
 // them, and then the program's own pages, which follow the last table.
-LinkTargets LinkTargetsFor(const HandbookSpec& handbook);
+LinkTargets LinkTargetsFor(const HandbookModel& handbook);
 
 // A reference that cannot be resolved; the message says which and why.
 class LinkReferenceError : public std::invalid_argument {

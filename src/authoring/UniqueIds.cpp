@@ -13,24 +13,24 @@ namespace {
 constexpr int kContentPageKinds[] = {1000, 1002};
 constexpr int kFigurePageKind = 4000;
 
-std::vector<TableSpec*> TablesInOrder(HandbookSpec& handbook) {
-    std::vector<TableSpec*> tables;
-    for (PageSpec& page : handbook.pages)
-        for (TableSpec& table : page.tables) tables.push_back(&table);
+std::vector<TableModel*> TablesInOrder(HandbookModel& handbook) {
+    std::vector<TableModel*> tables;
+    for (PageModel& page : handbook.pages)
+        for (TableModel& table : page.tables) tables.push_back(&table);
     return tables;
 }
 
 }  // namespace
 
-std::vector<Place> DefaultPlaces(const HandbookSpec& handbook) {
+std::vector<Place> DefaultPlaces(const HandbookModel& handbook) {
     std::vector<Place> places;
     int table = 0;
-    for (const PageSpec& page : handbook.pages) {
+    for (const PageModel& page : handbook.pages) {
         bool content =
             std::ranges::find(kContentPageKinds, page.kind) != std::end(kContentPageKinds);
         for (std::size_t level = 0; level < page.tables.size(); ++level, ++table) {
             if (level == 0) places.push_back({table, 0});
-            const TableSpec& contents = page.tables[level];
+            const TableModel& contents = page.tables[level];
             for (std::size_t row = 0; row < contents.rows.size(); ++row) {
                 if (content) {
                     places.push_back({table, static_cast<int>(row + 1)});
@@ -58,8 +58,8 @@ std::uint32_t DerivedUid(std::string_view tableName, int record, int attempt) {
     return hash;
 }
 
-void AssignUniqueIds(HandbookSpec& handbook, const FixedUids& fixed) {
-    std::vector<TableSpec*> tables = TablesInOrder(handbook);
+void AssignUniqueIds(HandbookModel& handbook, const FixedUids& fixed) {
+    std::vector<TableModel*> tables = TablesInOrder(handbook);
     std::map<Place, std::uint32_t> ids;
     std::set<std::uint32_t> taken;
     for (const auto& [place, uid] : fixed) {
@@ -90,7 +90,7 @@ void AssignUniqueIds(HandbookSpec& handbook, const FixedUids& fixed) {
         ids[place] = uid;
     }
 
-    for (TableSpec* table : tables) table->uids.clear();
+    for (TableModel* table : tables) table->uids.clear();
     for (const auto& [place, uid] : ids) tables[place.table]->uids.push_back({place.record, uid});
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg {
 
@@ -26,7 +26,7 @@ using FixedUids = std::map<Place, std::optional<std::uint32_t>>;
 // record 0 of every page's first table, and every entry of the content tables (the tables of
 // pages of kinds 1000 and 1002, whose records are 1-based row numbers, and of kind 4000,
 // whose records are the values of column 0).
-std::vector<Place> DefaultPlaces(const HandbookSpec& handbook);
+std::vector<Place> DefaultPlaces(const HandbookModel& handbook);
 
 // The id a place gets from its table name and record number: FNV-1a (32-bit) of
 // "NAME:RECORD", or of "NAME:RECORD:ATTEMPT" when earlier attempts gave 0 or a taken id.
@@ -36,6 +36,6 @@ std::uint32_t DerivedUid(std::string_view tableName, int record, int attempt);
 // Derived ids are handed out in the order of (table name, record), so they depend only on
 // which places exist and which ids are fixed, never on where a table lies.
 // Throws std::invalid_argument when a fixed id is 0 or fixed twice.
-void AssignUniqueIds(HandbookSpec& handbook, const FixedUids& fixed);
+void AssignUniqueIds(HandbookModel& handbook, const FixedUids& fixed);
 
 }  // namespace vg

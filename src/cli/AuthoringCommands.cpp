@@ -11,9 +11,9 @@
 namespace vg {
 
 namespace {
-std::string Summary(const HandbookSpec& handbook) {
+std::string Summary(const HandbookModel& handbook) {
     std::size_t tables = 0;
-    for (const PageSpec& page : handbook.pages) tables += page.tables.size();
+    for (const PageModel& page : handbook.pages) tables += page.tables.size();
     return std::to_string(handbook.pages.size()) + " pages, " + std::to_string(tables) +
            " tables and " + std::to_string(handbook.figures.size()) + " figures";
 }
@@ -23,7 +23,7 @@ int RunPack(CommandContext& context) {
     const std::filesystem::path source = context.args[0];
     const std::filesystem::path target = context.args[1];
     try {
-        HandbookSpec handbook = ReadHandbookSource(source);
+        HandbookModel handbook = ReadHandbookSource(source);
         WriteHandbookFiles(handbook, target);
         context.out << "packed " << Summary(handbook) << " into " << target.string() << '\n';
         return kExitOk;
@@ -38,7 +38,7 @@ int RunUnpack(CommandContext& context) {
     const std::filesystem::path target = context.args[1];
     return RunOnDatabase(context, [&](ContentDatabase&, CommandContext& inner) {
         try {
-            HandbookSpec handbook = ReadHandbookFiles(inner.args[0]);
+            HandbookModel handbook = ReadHandbookFiles(inner.args[0]);
             WriteHandbookSource(handbook, target);
             inner.out << "unpacked " << Summary(handbook) << " into " << target.string() << '\n';
             return kExitOk;

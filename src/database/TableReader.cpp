@@ -83,13 +83,18 @@ bool TableReader::HasCell(int column, int row) const {
 }
 
 std::uint32_t TableReader::TextNumber(int column, int row) const {
+    if (!HasCell(column, row) || columns_[column].type != kText) return kNoText;
+    return StoredTextNumber(column, row);
+}
+
+std::uint32_t TableReader::StoredTextNumber(int column, int row) const {
     return database_->ReadTextNumber(rowsOffset_, static_cast<std::uint32_t>(row),
                                      3u * prefixCount_ + columns_[column].cellOffset, rowSize_);
 }
 
 bool TableReader::ReadCell(std::string& text, int column, int row) const {
     if (!HasCell(column, row) || columns_[column].type != kText) return false;
-    text = database_->ReadText(TextNumber(column, row));
+    text = database_->ReadText(StoredTextNumber(column, row));
     return true;
 }
 
@@ -108,7 +113,7 @@ int TableReader::CellLength(int column, int row) const {
     const Column& c = columns_[column];
     if (c.type != kText) return c.cellSize;
     if (!HasCell(column, row)) return 0;
-    return database_->TextLength(TextNumber(column, row));
+    return database_->TextLength(StoredTextNumber(column, row));
 }
 
 std::string TableReader::TextOrEmpty(int column, int row) const {

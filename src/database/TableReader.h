@@ -47,6 +47,10 @@ public:
     // A numeric cell, with its type's sign; false as above.
     bool ReadCell(std::int64_t& number, int column, int row) const;
 
+    // The Strings.pdb record a Text cell names; kNoText for "no text" and for a cell that
+    // cannot be read. Tells an empty text from no text, which ReadCell does not.
+    std::uint32_t TextNumber(int column, int row) const;
+
     // For Text the text's length (0 for no text); otherwise the cell size.
     int CellLength(int column, int row) const;
     // -1, 0 or 1: the cell against the key under `type`; an unreadable cell counts as 0 or "".
@@ -71,7 +75,7 @@ private:
     };
 
     bool HasCell(int column, int row) const;
-    std::uint32_t TextNumber(int column, int row) const;
+    std::uint32_t StoredTextNumber(int column, int row) const;
     std::string TextOrEmpty(int column, int row) const;
 
     ContentDatabase* database_;

@@ -17,26 +17,26 @@ using test::MakeTable;
 using test::Num;
 using test::Txt;
 
-TableSpec Labelled(TableSpec table, const std::string& labels) {
+TableModel Labelled(TableModel table, const std::string& labels) {
     table.labels = labels;
     return table;
 }
 
-TableSpec WithRole(TableSpec table, int role) {
+TableModel WithRole(TableModel table, int role) {
     table.role = role;
     return table;
 }
 
-TableSpec PlainText(const std::string& name, const std::string& text) {
+TableModel PlainText(const std::string& name, const std::string& text) {
     return MakeTable(name, {kText}, {{Txt(text)}});
 }
 
 // A small handbook with every page kind, laid out as the views read them. Table numbers:
 // 0-8 texts, 9 Menu_01, 10-11 E_01/E_02, 12-17 the grid page, 18-24 the decision tool,
 // 25-27 the index, 28 Key_01, 29-30 the dual list, 31 Fig_01, 32-33 the tree page.
-HandbookSpec CleanHandbook() {
-    HandbookSpec h;
-    PageSpec texts{"Texts", 2001, {PlainText("Credits", "<A NAME=\"top\"></A>Sample content.")}};
+HandbookModel CleanHandbook() {
+    HandbookModel h;
+    PageModel texts{"Texts", 2001, {PlainText("Credits", "<A NAME=\"top\"></A>Sample content.")}};
     for (const char* name : {"About", "AboutZELMOR", "LegitimacyNotice", "CrClCalculator",
                              "T10d_01", "T17a_01", "CRTInfo", "CRTInfoT04"})
         texts.tables.push_back(PlainText(name, "Text."));
@@ -73,7 +73,7 @@ HandbookSpec CleanHandbook() {
                               {Num(3), Txt("±"), Txt("+")}}),
                    99),
           MakeTable("T4_Footnotes", {kUInt16, kText}, {{Num(1), Txt("A footnote.")}})}});
-    PageSpec pep{"PEP", 1005, {}};
+    PageModel pep{"PEP", 1005, {}};
     for (int q = 0; q < 2; ++q) {
         pep.tables.push_back(WithRole(
             MakeTable("PEP_Q" + std::to_string(q), {kUInt16, kText}, {{Num(1), Txt("Question?")}}),
@@ -130,14 +130,14 @@ HandbookSpec CleanHandbook() {
     return h;
 }
 
-TableSpec& Table(HandbookSpec& handbook, const std::string& name) {
-    for (PageSpec& page : handbook.pages)
-        for (TableSpec& table : page.tables)
+TableModel& Table(HandbookModel& handbook, const std::string& name) {
+    for (PageModel& page : handbook.pages)
+        for (TableModel& table : page.tables)
             if (table.name == name) return table;
     throw std::logic_error("no table " + name);
 }
 
-std::vector<ContentProblem> Check(const HandbookSpec& handbook) {
+std::vector<ContentProblem> Check(const HandbookModel& handbook) {
     test::TempDir dir;
     WriteHandbookFiles(handbook, dir.Path());
     ContentDatabase db;
@@ -157,7 +157,7 @@ TEST(ContentChecker, CleanHandbookHasNoProblems) {
 
 // Fake unique-id tables on a page of their own come before the generated ones, so the reader
 // (and the checker) find them first.
-void AddUidTables(HandbookSpec& h, std::vector<std::vector<CellValue>> places,
+void AddUidTables(HandbookModel& h, std::vector<std::vector<CellValue>> places,
                   std::vector<std::vector<CellValue>> index) {
     h.pages.push_back(
         {"Ids",
@@ -168,7 +168,7 @@ void AddUidTables(HandbookSpec& h, std::vector<std::vector<CellValue>> places,
 
 struct BrokenHandbook {
     const char* what;
-    std::function<void(HandbookSpec&)> breakIt;
+    std::function<void(HandbookModel&)> breakIt;
     const char* table;  // "" for a problem of the whole handbook
     int row;
     int column;
@@ -178,101 +178,101 @@ struct BrokenHandbook {
 TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
     const BrokenHandbook cases[] = {
         {"link to a missing record",
-         [](HandbookSpec& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0009'>b</A>"); },
+         [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0009'>b</A>"); },
          "E_02", 0, 4, "link L0c0009: record 9 of table E_02 does not exist (2 rows)"},
         {"link to a missing table",
-         [](HandbookSpec& h) { Table(h, "Menu_01").rows[0][1] = Txt("L630000"); }, "Menu_01", 0, 1,
+         [](HandbookModel& h) { Table(h, "Menu_01").rows[0][1] = Txt("L630000"); }, "Menu_01", 0, 1,
          "table field 99 names no table"},
         {"section anchor out of range",
-         [](HandbookSpec& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0002#3'>b</A>"); },
+         [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0002#3'>b</A>"); },
          "E_02", 0, 4, "anchor \"3\" does not name one of the 1 labelled sections"},
         {"anchor missing from a text page",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              Table(h, "Menu_01").rows[0][3] = Txt("<A HREF='L010000#end'>x</A>");
          },
          "Menu_01", 0, 3, "anchor \"end\" is not named in the text of Credits"},
         {"key that is not the row number",
-         [](HandbookSpec& h) { Table(h, "E_02").rows[1][1] = Num(5); }, "E_02", 1, 1,
+         [](HandbookModel& h) { Table(h, "E_02").rows[1][1] = Num(5); }, "E_02", 1, 1,
          "it must equal the 1-based row number 2"},
         {"unsorted key of abbreviations",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              std::swap(Table(h, "Key_01").rows[0][1], Table(h, "Key_01").rows[1][1]);
          },
          "Key_01", 1, 1, "not sorted"},
         {"unsorted index",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              std::swap(Table(h, "Index_labels").rows[0][1], Table(h, "Index_labels").rows[1][1]);
          },
          "Index_01", 1, 2, "not sorted: \"Alpha\" comes before \"Beta\""},
         {"label list that does not match the sections",
-         [](HandbookSpec& h) { Table(h, "E_02").labels = "Entry|Notes|More"; }, "E_02", -1, -1,
+         [](HandbookModel& h) { Table(h, "E_02").labels = "Entry|Notes|More"; }, "E_02", -1, -1,
          "has 2 labels after its first \"|\", but the table has 1 sections"},
-        {"unknown page kind", [](HandbookSpec& h) { h.pages[7].kind = 502; }, "L_01", -1, -1,
+        {"unknown page kind", [](HandbookModel& h) { h.pages[7].kind = 502; }, "L_01", -1, -1,
          "has kind 502, which no view shows"},
         {"unsorted unique-id places",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              AddUidTables(h, {{Num(1), Num(12), Num(2), Num(7)}, {Num(2), Num(12), Num(1), Num(8)}},
                           {{Num(1), Num(1)}, {Num(2), Num(2)}});
          },
          "EBook_Link2uID", 1, 1, "not sorted: places must ascend by table field and record"},
         {"unique-id index listing a row twice",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              AddUidTables(h, {{Num(1), Num(12), Num(1), Num(7)}, {Num(2), Num(12), Num(2), Num(8)}},
                           {{Num(1), Num(2)}, {Num(2), Num(2)}});
          },
          "EBook_uID2LinkIx", 1, 1, "row 2 of EBook_Link2uID is listed twice"},
         {"unique-id tables that disagree",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              AddUidTables(h, {{Num(1), Num(12), Num(1), Num(9)}, {Num(2), Num(12), Num(2), Num(8)}},
                           {{Num(1), Num(1)}, {Num(2), Num(2)}});
          },
          "EBook_uID2LinkIx", 1, 1, "the unique ids it points to must ascend (8 follows 9)"},
-        {"missing named table", [](HandbookSpec& h) { Table(h, "CRTInfoT04").name = "CRTInfoT05"; },
+        {"missing named table", [](HandbookModel& h) { Table(h, "CRTInfoT04").name = "CRTInfoT05"; },
          "", -1, -1, "no table named CRTInfoT04, which the reader opens by name"},
         {"grid page without its cells table",
-         [](HandbookSpec& h) { Table(h, "T4_01_05").role = 0; }, "T4_01_01", -1, -1,
+         [](HandbookModel& h) { Table(h, "T4_01_05").role = 0; }, "T4_01_01", -1, -1,
          "a table of role 99 (the cells)"},
-        {"decision tool with one question", [](HandbookSpec& h) { Table(h, "PEP_Q1").role = 0; },
+        {"decision tool with one question", [](HandbookModel& h) { Table(h, "PEP_Q1").role = 0; },
          "PEP_Q0", -1, -1, "exactly two questions"},
-        {"answer that leads nowhere", [](HandbookSpec& h) { Table(h, "PEP_F0").rows.pop_back(); },
+        {"answer that leads nowhere", [](HandbookModel& h) { Table(h, "PEP_F0").rows.pop_back(); },
          "PEP_A0", 1, -1, "the answer leads nowhere"},
         {"figure missing from the image store",
-         [](HandbookSpec& h) { Table(h, "Fig_01").rows[0][0] = Num(2); }, "Fig_01", 0, 0,
+         [](HandbookModel& h) { Table(h, "Fig_01").rows[0][0] = Num(2); }, "Fig_01", 0, 0,
          "figure 1: the image store has no record 2"},
         {"text the reader cannot decode",
-         [](HandbookSpec& h) { Table(h, "Key_01").rows[0][2] = Txt("\xF0\x9F\x98\x80"); }, "Key_01",
+         [](HandbookModel& h) { Table(h, "Key_01").rows[0][2] = Txt("\xF0\x9F\x98\x80"); }, "Key_01",
          0, 2, "4-byte UTF-8"},
         {"grid link in single quotes",
-         [](HandbookSpec& h) { Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF='L120001'>1</A>"); },
+         [](HandbookModel& h) { Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF='L120001'>1</A>"); },
          "T4_01_05", 1, 1, "double quotes"},
         {"grid link to a missing footnote",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF=\"L120005\">1</A>");
          },
          "T4_01_05", 1, 1, "names no footnote"},
         {"grid headers skipping a group",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              Table(h, "T4_01_01").rows.push_back({Num(3), Txt("G3")});
              Table(h, "T4_01_02").rows[2][0] = Num(3);
          },
          "T4_01_02", 2, 0, "parent key 3 follows 1"},
         {"dual-list counterpart out of range",
-         [](HandbookSpec& h) { Table(h, "L_01").rows[0][1] = Num(5); }, "L_01", 0, 1,
+         [](HandbookModel& h) { Table(h, "L_01").rows[0][1] = Num(5); }, "L_01", 0, 1,
          "counterpart 5 names no row of L_02"},
         {"index entry not pointing at its first place",
-         [](HandbookSpec& h) { Table(h, "Index_01").rows[1][4] = Num(2); }, "Index_01", 1, 4,
+         [](HandbookModel& h) { Table(h, "Index_01").rows[1][4] = Num(2); }, "Index_01", 1, 4,
          "must name the first row of this entry's places"},
         {"entry without entries beneath it",
-         [](HandbookSpec& h) {
+         [](HandbookModel& h) {
              Table(h, "E_01").rows.push_back({Num(3), Txt("Group C")});
          },
          "E_01", 2, -1, "the entry has nothing beneath it"},
         {"two names differing in letter case",
-         [](HandbookSpec& h) { Table(h, "Key_01").name = "menu_01"; }, "menu_01", -1, -1,
+         [](HandbookModel& h) { Table(h, "Key_01").name = "menu_01"; }, "menu_01", -1, -1,
          "has the same name (letter case ignored)"},
     };
     for (const BrokenHandbook& broken : cases) {
-        HandbookSpec handbook = CleanHandbook();
+        HandbookModel handbook = CleanHandbook();
         broken.breakIt(handbook);
         std::vector<ContentProblem> problems = Check(handbook);
         bool found =

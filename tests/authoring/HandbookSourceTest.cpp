@@ -69,7 +69,7 @@ TEST(HandbookSource, PackedSourceReadsBackAsWritten) {
               1);  // {"figure": ...} is the figure's number + 1
 
     // No text and an empty text stay apart.
-    HandbookSpec back = ReadHandbookFiles(out.Path());
+    HandbookModel back = ReadHandbookFiles(out.Path());
     const auto& row = back.pages[1].tables[1].rows[1];
     EXPECT_TRUE(std::holds_alternative<NoText>(row[2]));
     EXPECT_EQ(std::get<std::string>(row[4]), "");

@@ -19,28 +19,28 @@ using test::Txt;
 
 TEST(PdbWriter, WhatIsWrittenReadsBack) {
     test::TempDir dir;
-    HandbookSpec handbook = test::DemoHandbook();
+    HandbookModel handbook = test::DemoHandbook();
     test::WriteHandbook(handbook, dir.Path());
     ContentDatabase db;
     db.OpenDatabase(dir.Path());
     ASSERT_TRUE(db.IsValid());
 
     int table = 0;
-    for (const PageSpec& page : handbook.pages) {
-        for (const TableSpec& spec : page.tables) {
-            EXPECT_EQ(db.FindTable(spec.name), table);
+    for (const PageModel& page : handbook.pages) {
+        for (const TableModel& model : page.tables) {
+            EXPECT_EQ(db.FindTable(model.name), table);
             EXPECT_EQ(db.PageKind(table), page.kind);
             EXPECT_EQ(db.PageTitle(table), page.title);
             TableReader reader(db, table);
-            ASSERT_EQ(reader.RowCount(), spec.rows.size());
-            ASSERT_EQ(reader.ColumnCount(), static_cast<int>(spec.columns.size()));
+            ASSERT_EQ(reader.RowCount(), model.rows.size());
+            ASSERT_EQ(reader.ColumnCount(), static_cast<int>(model.columns.size()));
             for (int column = 0; column < reader.ColumnCount(); ++column) {
-                EXPECT_EQ(reader.ColumnType(column), spec.columns[column].type);
-                EXPECT_EQ(reader.ColumnLabel(column), spec.columns[column].label);
+                EXPECT_EQ(reader.ColumnType(column), model.columns[column].type);
+                EXPECT_EQ(reader.ColumnLabel(column), model.columns[column].label);
             }
-            for (std::size_t row = 0; row < spec.rows.size(); ++row) {
+            for (std::size_t row = 0; row < model.rows.size(); ++row) {
                 for (int column = 0; column < reader.ColumnCount(); ++column) {
-                    const CellValue& expected = spec.rows[row][column];
+                    const CellValue& expected = model.rows[row][column];
                     if (reader.ColumnType(column) == kText) {
                         std::string text;
                         ASSERT_TRUE(reader.ReadCell(text, column, static_cast<int>(row)));
@@ -54,7 +54,7 @@ TEST(PdbWriter, WhatIsWrittenReadsBack) {
                     }
                 }
             }
-            for (const UidSpec& uid : spec.uids) {
+            for (const UidModel& uid : model.uids) {
                 std::uint32_t found = 0;
                 EXPECT_TRUE(db.LinkToUid(found, table + 1, uid.record));
                 EXPECT_EQ(found, uid.uid);
@@ -66,7 +66,7 @@ TEST(PdbWriter, WhatIsWrittenReadsBack) {
 }
 
 TEST(PdbWriter, EqualTextsAreStoredOnce) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.pages.push_back({"Same",
                               2001,
                               {MakeTable("Same", {kText, kText},
@@ -82,11 +82,11 @@ TEST(PdbWriter, EqualTextsAreStoredOnce) {
 TEST(PdbWriter, RejectsWhatCannotBeStored) {
     struct Case {
         const char* what;
-        TableSpec table;
+        TableModel table;
     };
-    TableSpec duplicateUid = MakeTable("Dup", {kUInt16}, {{Num(1)}, {Num(2)}});
+    TableModel duplicateUid = MakeTable("Dup", {kUInt16}, {{Num(1)}, {Num(2)}});
     duplicateUid.uids = {{1, 7}, {2, 7}};
-    TableSpec duplicatePlace = MakeTable("Place", {kUInt16}, {{Num(1)}});
+    TableModel duplicatePlace = MakeTable("Place", {kUInt16}, {{Num(1)}});
     duplicatePlace.uids = {{1, 7}, {1, 8}};
     const Case cases[] = {
         {"short row", MakeTable("T", {kUInt16, kText}, {{Num(1)}})},
@@ -101,7 +101,7 @@ TEST(PdbWriter, RejectsWhatCannotBeStored) {
         {"two ids for one place", duplicatePlace},
     };
     for (const Case& c : cases) {
-        HandbookSpec handbook;
+        HandbookModel handbook;
         handbook.pages.push_back({"Page", 2001, {c.table}});
         EXPECT_THROW(PdbWriter::Build(handbook), std::invalid_argument) << c.what;
     }
@@ -112,7 +112,7 @@ TEST(PdbWriter, AFailedWriteLeavesTheOldHandbook) {
     test::WriteHandbook(test::DemoHandbook(), dir.Path());
     // Data.pdb's temporary file cannot be created: a directory stands in its way.
     std::filesystem::create_directory(dir / ("Data.pdb.tmp" + std::to_string(::getpid())));
-    HandbookSpec other;
+    HandbookModel other;
     other.name = "Another";
     EXPECT_THROW(test::WriteHandbook(other, dir.Path()), std::runtime_error);
     ContentDatabase db;

@@ -98,7 +98,7 @@ TEST_F(SampleHandbook, ExercisesEveryView) {
     // Figures in PNG, JPEG and GIF, one larger than the 240 x 268 screen.
     std::set<PictureFormat> formats;
     bool larger = false;
-    for (const FigureSpec& figure : ReadHandbookFiles(packed_.Path()).figures) {
+    for (const FigureModel& figure : ReadHandbookFiles(packed_.Path()).figures) {
         auto info = InspectPicture(figure.bytes);
         ASSERT_TRUE(info);
         formats.insert(info->format);

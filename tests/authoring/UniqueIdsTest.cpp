@@ -11,21 +11,21 @@ using test::MakeTable;
 using test::Num;
 using test::Txt;
 
-PageSpec Entries(const std::string& name) {
+PageModel Entries(const std::string& name) {
     return {"Entries " + name,
             1002,
             {MakeTable(name, {kUInt16, kText, kText},
                        {{Num(1), Txt(""), Txt("a")}, {Num(2), Txt(""), Txt("b")}})}};
 }
 
-std::map<int, std::uint32_t> IdsOf(const TableSpec& table) {
+std::map<int, std::uint32_t> IdsOf(const TableModel& table) {
     std::map<int, std::uint32_t> ids;
-    for (const UidSpec& uid : table.uids) ids[uid.record] = uid.uid;
+    for (const UidModel& uid : table.uids) ids[uid.record] = uid.uid;
     return ids;
 }
 
 TEST(UniqueIds, DerivedIdsDependOnNameAndRecordNotOnPosition) {
-    HandbookSpec first, second;
+    HandbookModel first, second;
     first.pages = {Entries("T1"), Entries("T2")};
     second.pages = {
         {"Text", 2001, {MakeTable("Intro", {kText}, {{Txt("x")}})}}, Entries("T2"), Entries("T1")};
@@ -42,7 +42,7 @@ TEST(UniqueIds, DerivedIdsDependOnNameAndRecordNotOnPosition) {
 }
 
 TEST(UniqueIds, FixedIdsWinAndTakenIdsAreDerivedAgain) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.pages = {Entries("T1"), Entries("T2")};
     std::uint32_t taken = DerivedUid("T2", 1, 0);
     AssignUniqueIds(handbook, {{{0, 1}, taken}, {{0, 2}, std::nullopt}});
@@ -54,7 +54,7 @@ TEST(UniqueIds, FixedIdsWinAndTakenIdsAreDerivedAgain) {
 }
 
 TEST(UniqueIds, FigureRecordsAreTheirColumnZeroValues) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.pages = {
         {"Figures",
          4000,
@@ -66,7 +66,7 @@ TEST(UniqueIds, FigureRecordsAreTheirColumnZeroValues) {
 }
 
 TEST(UniqueIds, BadFixedIdsAreRefused) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.pages = {Entries("T1")};
     EXPECT_THROW(AssignUniqueIds(handbook, {{{0, 1}, 0u}}), std::invalid_argument);
     EXPECT_THROW(AssignUniqueIds(handbook, {{{0, 1}, 5u}, {{0, 2}, 5u}}), std::invalid_argument);

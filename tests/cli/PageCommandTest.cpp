@@ -55,7 +55,7 @@ TEST_F(PageCommandTest, OtherViewsAreNotHtml) {
 }
 
 TEST_F(PageCommandTest, ADirectLinkToItselfEnds) {
-    HandbookSpec handbook = test::ReaderHandbook();
+    HandbookModel handbook = test::ReaderHandbook();
     handbook.pages[2].tables[1].rows[3][2] = test::Txt("L040004");
     test::WriteHandbook(handbook, dir_.Path());
     EXPECT_EQ(Page("L040004"), 3);

@@ -95,7 +95,7 @@ TEST_F(VgToolTest, MissingOrForeignContentIsReported) {
     EXPECT_EQ(Run({"info"}), 2);
     EXPECT_EQ(err_.str(), "Database files are missing or damaged.\n");
 
-    HandbookSpec foreign = test::DemoHandbook();
+    HandbookModel foreign = test::DemoHandbook();
     foreign.name = "Some Other Database";
     test::WriteHandbook(foreign, dir_.Path());
     EXPECT_EQ(Run({"tables"}), 2);

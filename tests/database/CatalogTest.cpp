@@ -16,17 +16,17 @@ using test::Txt;
 
 // Pages: "Single" (table 0, kind 2001), ten filler tables 1-9 on page 2 (kind 1002), a page of
 // three levels (tables 10, 11, 12, kind 1000), and a second kind-2001 page (table 13).
-HandbookSpec CatalogHandbook() {
-    HandbookSpec handbook;
+HandbookModel CatalogHandbook() {
+    HandbookModel handbook;
     handbook.pages.push_back({"Single", 2001, {MakeTable("Index_01", {kUInt16}, {{Num(1)}})}});
-    PageSpec fillers{"Fillers", 1002, {}};
+    PageModel fillers{"Fillers", 1002, {}};
     for (int i = 1; i <= 9; ++i) {
-        TableSpec table = MakeTable("F" + std::to_string(i), {kUInt16}, {{Num(1)}, {Num(2)}});
+        TableModel table = MakeTable("F" + std::to_string(i), {kUInt16}, {{Num(1)}, {Num(2)}});
         table.uids = {{1, 500u + i}, {2, 600u + i}};
         fillers.tables.push_back(table);
     }
     handbook.pages.push_back(fillers);
-    PageSpec levels{"Three levels — dosing", 1000, {}};
+    PageModel levels{"Three levels — dosing", 1000, {}};
     for (const char* name : {"L1", "L2", "L3"}) levels.tables.push_back(MakeTable(name, {kUInt16}));
     levels.tables[0].labels = "Drug|Adult dose|Paediatric dose";
     levels.tables[0].uids = {{0, 42}};
@@ -145,7 +145,7 @@ TEST(CatalogWithoutIds, LookUpsFailWhenATableIsMissingOrEmpty) {
     EXPECT_FALSE(db.LinkToUid(uid, 3, 2));
     EXPECT_FALSE(db.UidToLink(field, record, 602));
 
-    HandbookSpec noIds;
+    HandbookModel noIds;
     noIds.pages.push_back({"Page", 2001, {MakeTable("Only", {kUInt16}, {{Num(1)}})}});
     test::WriteHandbook(noIds, dir.Path());
     db.OpenDatabase(dir.Path());

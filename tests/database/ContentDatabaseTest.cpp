@@ -42,7 +42,7 @@ std::string Container(const std::vector<std::string>& records) {
 
 class ContentDatabaseTest : public ::testing::Test {
 protected:
-    void Open(const HandbookSpec& handbook) {
+    void Open(const HandbookModel& handbook) {
         test::WriteHandbook(handbook, dir_.Path());
         db_.OpenDatabase(dir_.Path());
     }
@@ -61,7 +61,7 @@ TEST_F(ContentDatabaseTest, TableNumbersFollowTheStructureRecordCount) {
 }
 
 TEST_F(ContentDatabaseTest, DatabaseNameNeedsAllThreeFilesAndStopsAtThirtyTwoBytes) {
-    HandbookSpec handbook = test::DemoHandbook();
+    HandbookModel handbook = test::DemoHandbook();
     handbook.name = std::string(40, 'N');  // longer than the field: cut to 32 bytes, no NUL
     Open(handbook);
     EXPECT_EQ(db_.ReadDatabaseName(), std::string(31, 'N'));  // the writer keeps a NUL
@@ -123,8 +123,8 @@ TEST_F(ContentDatabaseTest, TextLengthsComeFromTheNextRecordOrTheFileSize) {
 }
 
 TEST_F(ContentDatabaseTest, PrefixBytesPrecedeTheRowsAndAreNotCountedInTheRowSize) {
-    HandbookSpec handbook;
-    TableSpec table = MakeTable("Prefixed", {kUInt16, kText, kUInt8},
+    HandbookModel handbook;
+    TableModel table = MakeTable("Prefixed", {kUInt16, kText, kUInt8},
                                 {{Num(0x1111), Txt("alpha"), Num(7)}, {Num(0x2222), Txt("beta"), Num(9)}});
     table.columns[0].prefixed = table.columns[2].prefixed = true;
     handbook.pages = {{"Page", 1002, {table}}};
@@ -147,8 +147,8 @@ TEST_F(ContentDatabaseTest, PrefixBytesPrecedeTheRowsAndAreNotCountedInTheRowSiz
 }
 
 TEST_F(ContentDatabaseTest, MoreThan65535TextsStayReadable) {
-    HandbookSpec handbook;
-    TableSpec table = MakeTable("Many", {kText});
+    HandbookModel handbook;
+    TableModel table = MakeTable("Many", {kText});
     for (int i = 0; i < 70000; ++i) table.rows.push_back({Txt("entry " + std::to_string(i))});
     handbook.pages = {{"Page", 1006, {table}}};
     Open(handbook);

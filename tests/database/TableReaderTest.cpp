@@ -21,8 +21,8 @@ using test::Txt;
 class TableReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HandbookSpec handbook;
-        PageSpec page{"Readers", 1002, {}};
+        HandbookModel handbook;
+        PageModel page{"Readers", 1002, {}};
         page.tables.push_back(MakeTable("Sorted", {kUInt16, kText},
                                         {{Num(1), Txt("a")}, {Num(2), Txt("b")}, {Num(2), Txt("c")},
                                          {Num(2), Txt("d")}, {Num(5), Txt("e")}}));
@@ -34,7 +34,7 @@ protected:
                                           Num(-2000000000)}}));
         page.tables.push_back(MakeTable("Empty", {kUInt16, kText}));
         page.tables.push_back(MakeTable("Negative", {kInt16}, {{Num(-5)}, {Num(-3)}}));
-        TableSpec large = MakeTable("Large", {kUInt32});
+        TableModel large = MakeTable("Large", {kUInt32});
         for (int i = 0; i < 4096; ++i) large.rows.push_back({Num(i * 3)});
         page.tables.push_back(large);
         handbook.pages = {page};

@@ -157,7 +157,7 @@ TEST_F(NavigatorTest, FontSizeReachesTheHtmlView) {
 }
 
 TEST(NavigatorLoops, ADirectLinkToItselfEndsWithoutShowingAnything) {
-    HandbookSpec handbook = test::ReaderHandbook();
+    HandbookModel handbook = test::ReaderHandbook();
     handbook.pages[2].tables[1].rows[3][2] = test::Txt("L040004");
     test::ReaderFixture reader(handbook);
     reader.Start();

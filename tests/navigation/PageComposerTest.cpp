@@ -88,7 +88,7 @@ TEST_F(ComposerTest, PlainTextPageFramesTheFirstCell) {
 }
 
 TEST_F(ComposerTest, PlainTextPageOfATableWithoutRowsIsEmpty) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     handbook.pages.push_back({"Empty", 2001, {test::MakeTable("Empty", {kText})}});
     test::TempDir dir;
     test::WriteHandbook(handbook, dir.Path());
@@ -100,7 +100,7 @@ TEST_F(ComposerTest, PlainTextPageOfATableWithoutRowsIsEmpty) {
 }
 
 TEST_F(ComposerTest, LongTitlesAreCutWholeCharactersToTheTitleField) {
-    HandbookSpec handbook;
+    HandbookModel handbook;
     std::string title(254, 'a');
     title += "\xC3\xA9\xC3\xA9";  // the first é straddles byte 255
     handbook.pages.push_back({title, 2001, {test::MakeTable("Long", {kText}, {{test::Txt("x")}})}});
@@ -142,7 +142,7 @@ TEST_F(ComposerTest, PlacesListGroupsPlacesUnderTheirPages) {
 }
 
 TEST_F(ComposerTest, PlacesAlternatingBetweenPagesGetAHeadingAtEveryChange) {
-    HandbookSpec handbook = test::ReaderHandbook();
+    HandbookModel handbook = test::ReaderHandbook();
     auto& places = handbook.pages[7].tables[1].rows;
     std::swap(places[1], places[2]);  // agents, credits, agents
     test::TempDir dir;

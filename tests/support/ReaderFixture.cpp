@@ -12,7 +12,7 @@ namespace vg::test {
 
 ReaderFixture::ReaderFixture() : ReaderFixture(ReaderHandbook()) {}
 
-ReaderFixture::ReaderFixture(const HandbookSpec& handbook) {
+ReaderFixture::ReaderFixture(const HandbookModel& handbook) {
     std::filesystem::create_directories(ContentDir());
     std::filesystem::create_directories(ConfigDir());
     WriteHandbook(handbook, ContentDir());

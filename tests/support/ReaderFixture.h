@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 #include "TempDir.h"
 
 namespace vg {
@@ -26,7 +26,7 @@ class ReaderFixture {
         unsigned style;
     };
 
-    explicit ReaderFixture(const HandbookSpec& handbook);
+    explicit ReaderFixture(const HandbookModel& handbook);
     ReaderFixture();
     ~ReaderFixture();
 

@@ -6,29 +6,29 @@
 namespace vg::test {
 
 namespace {
-PageSpec PlainPage(const std::string& name, const std::string& title, const std::string& html) {
-    PageSpec page{title, 2001, {}};
+PageModel PlainPage(const std::string& name, const std::string& title, const std::string& html) {
+    PageModel page{title, 2001, {}};
     page.tables.push_back(MakeTable(name, {kText}, {{Txt(html)}}));
     return page;
 }
 }  // namespace
 
-HandbookSpec ReaderHandbook(bool numericIndexTargets) {
-    HandbookSpec handbook;
+HandbookModel ReaderHandbook(bool numericIndexTargets) {
+    HandbookModel handbook;
 
-    PageSpec menu{"Quick Reference", 1002, {}};
+    PageModel menu{"Quick Reference", 1002, {}};
     menu.tables.push_back(MakeTable(
         "Menu_01", {kUInt16, kText, kText},
         {{Num(1), Txt("L030000"), Txt("Agents")}, {Num(2), Txt("L050000"), Txt("Links")}}));
 
-    PageSpec agents{"Antimicrobial Agents", 1002, {}};
-    TableSpec groups = MakeTable("T_01", {kUInt16, kText},
+    PageModel agents{"Antimicrobial Agents", 1002, {}};
+    TableModel groups = MakeTable("T_01", {kUInt16, kText},
                                  {{Num(1), Txt("Penicillins")},
                                   {Num(2), Txt("Cephalosporins:")},
                                   {Num(3), Txt("Elsewhere")},
                                   {Num(4), Txt("Overview")}});
     groups.labels = "Groups|Name";
-    TableSpec entries = MakeTable(
+    TableModel entries = MakeTable(
         "T_02", {kUInt16, kUInt16, kText, kText, kText, kText, kText},
         {{Num(1), Num(1), Txt(""), Txt("Penicillin G"), Txt("Streptococci"), Txt(""),
           Txt("Drug of choice")},
@@ -46,8 +46,8 @@ HandbookSpec ReaderHandbook(bool numericIndexTargets) {
     for (int line = 0; line < 60; ++line) links += "Line " + std::to_string(line) + "<BR>";
     links += "<A NAME=\"end\"></A>The end";
 
-    PageSpec index{"Index", 1006, {}};
-    TableSpec indexEntries =
+    PageModel index{"Index", 1006, {}};
+    TableModel indexEntries =
         numericIndexTargets
             ? MakeTable("Index_01", {kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kText},
                         {{Num(1), Num(0), Num(1), Num(kAgentsField), Num(1), Txt("1")},
@@ -55,13 +55,13 @@ HandbookSpec ReaderHandbook(bool numericIndexTargets) {
             : MakeTable("Index_01", {kUInt16, kUInt16, kUInt16, kText, kUInt16, kText},
                         {{Num(1), Num(0), Num(1), Txt("T_02"), Num(1), Txt("1")},
                          {Num(2), Num(0), Num(2), Txt("Index_02"), Num(1), Txt("")}});
-    TableSpec places =
+    TableModel places =
         MakeTable("Index_02", {kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kUInt16, kText},
                   {{Num(2), Num(0), Num(0), Num(3), Num(kAgentsField), Num(1), Txt("0")},
                    {Num(2), Num(0), Num(0), Num(4), Num(kAgentsField), Num(2), Txt("")},
                    {Num(2), Num(0), Num(0), Num(5), Num(kCreditsField), Num(0), Txt("")},
                    {Num(3), Num(0), Num(0), Num(6), Num(kAgentsField), Num(3), Txt("")}});
-    TableSpec labels = MakeTable("Index_labels", {kUInt16, kText},
+    TableModel labels = MakeTable("Index_labels", {kUInt16, kText},
                                  {{Num(1), Txt("Penicillin G")},
                                   {Num(2), Txt("Streptococci")},
                                   {Num(3), Txt("Penicillin G, spectrum")},
@@ -70,10 +70,10 @@ HandbookSpec ReaderHandbook(bool numericIndexTargets) {
                                   {Num(6), Txt("Cefazolin")}});
     index.tables = {indexEntries, places, labels};
 
-    PageSpec key{"Abbreviations", 1007, {}};
+    PageModel key{"Abbreviations", 1007, {}};
     key.tables.push_back(
         MakeTable("Key_01", {kUInt16, kText, kText}, {{Num(1), Txt("IV"), Txt("intravenous")}}));
-    PageSpec figure{"Figures", 4000, {}};
+    PageModel figure{"Figures", 4000, {}};
     figure.tables.push_back(MakeTable("Fig_01", {kUInt16, kText}, {{Num(1), Txt("A figure")}}));
 
     handbook.pages = {menu,

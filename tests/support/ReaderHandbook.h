@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HandbookSpec.h"
+#include "HandbookModel.h"
 
 namespace vg::test {
 
@@ -12,7 +12,7 @@ namespace vg::test {
 //   8 Index_01, 9 Index_02, 10 Index_labels (index)        11 Key_01 (key)
 //   12 Fig_01 (figure)
 // `numericIndexTargets` stores Index_01's target column as table fields instead of names.
-HandbookSpec ReaderHandbook(bool numericIndexTargets = false);
+HandbookModel ReaderHandbook(bool numericIndexTargets = false);
 
 inline constexpr int kCreditsField = 2;
 inline constexpr int kGroupsField = 3;

@@ -6,17 +6,12 @@
 #include "CatalogLayout.h"
 #include "ColumnType.h"
 #include "ContentDatabase.h"
+#include "PageKind.h"
 
 namespace vg {
 
 namespace {
 
-constexpr int kTreeHtmlKind = 1000;
-constexpr int kTableKind = 1002;
-constexpr int kCrossReferenceKind = 1004;
-constexpr int kIndexKind = 1006;
-constexpr int kPlainTextKind = 2001;
-constexpr int kFigureKind = 4000;
 constexpr int kProgramPageCount = 5;
 
 // Label k of a label list as the content composer reads it: k = -1 is the text before the
@@ -214,13 +209,13 @@ std::string CheckContext::PlaceProblem(int tableField, int record,
     int rows = static_cast<int>(Reader(table).RowCount());
     if (record != 0) {
         bool exists = record <= rows;
-        if (target.kind == kTreeHtmlKind || target.kind == kTableKind) {
+        if (target.kind == kTreeHtmlPage || target.kind == kTablePage) {
             exists = record <= rows;
-        } else if (target.kind == kFigureKind) {
+        } else if (target.kind == kFigurePage) {
             exists = FirstRowWith(table, 0, record) >= 0;
-        } else if (target.kind == kCrossReferenceKind) {
+        } else if (target.kind == kCrossReferencePage) {
             exists = record <= rows || FirstRowWith(table, 0, record) >= 0;
-        } else if (target.kind == kIndexKind && table == target.firstTable) {
+        } else if (target.kind == kIndexPage && table == target.firstTable) {
             exists = FirstRowWith(table, 0, record) >= 0;
         }
         if (!exists)
@@ -233,11 +228,11 @@ std::string CheckContext::PlaceProblem(int tableField, int record,
 
 std::string CheckContext::AnchorProblem(int table, int record, const std::string& anchor) {
     const CheckedTable& target = Table(table);
-    if (target.kind == kPlainTextKind) {
+    if (target.kind == kPlainTextPage) {
         if (HasAnchorNamed(Text(table, 0, 0), anchor)) return {};
         return "anchor \"" + anchor + "\" is not named in the text of " + target.name;
     }
-    if ((target.kind != kTreeHtmlKind && target.kind != kTableKind) || record == 0) return {};
+    if ((target.kind != kTreeHtmlPage && target.kind != kTablePage) || record == 0) return {};
     bool number = !anchor.empty() && anchor.size() < 6 &&
                   anchor.find_first_not_of("0123456789") == std::string::npos;
     int sections = LabelledSections(table, record);
@@ -255,7 +250,7 @@ int CheckContext::LabelledSections(int table, int record) {
     int row = FirstRowWith(last, level - 1, record);
     if (row < 0) return 0;
     int contentRow = static_cast<int>(Number(last, row, levels - 1).value_or(0)) - 1;
-    bool tree = entry.kind == kTreeHtmlKind;
+    bool tree = entry.kind == kTreeHtmlPage;
     int first = tree ? levels + 1 : (level == levels ? levels + 2 : levels + 1);
     int sections = 0;
     for (int column = first; column < Reader(last).ColumnCount(); ++column) {

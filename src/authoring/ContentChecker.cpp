@@ -12,6 +12,7 @@
 #include "HandbookFiles.h"
 #include "ImageStoreLayout.h"
 #include "LinkAddress.h"
+#include "PageKind.h"
 #include "PageLayoutChecks.h"
 #include "TextCheck.h"
 
@@ -28,8 +29,9 @@ std::string ContentProblem::Line() const {
 
 namespace {
 
-constexpr int kKnownKinds[] = {501, 1000, 1002, 1004, 1005, 1006, 1007, 2001, 4000};
-constexpr int kFigureKind = 4000;
+constexpr int kKnownKinds[] = {kDualListPage, kTreeHtmlPage, kTablePage, kCrossReferencePage,
+                               kPepPage,      kIndexPage,    kKeyPage,   kPlainTextPage,
+                               kFigurePage};
 
 // Tables the reader opens by name, and what for.
 struct NamedTable {
@@ -39,20 +41,20 @@ struct NamedTable {
 };
 
 constexpr NamedTable kNamedTables[] = {
-    {"Index_01", "the index, opened by the letter buttons and the index button", 1006},
-    {"Index_labels", "the index labels, the second table after Index_01", 1006},
+    {"Index_01", "the index, opened by the letter buttons and the index button", kIndexPage},
+    {"Index_labels", "the index labels, the second table after Index_01", kIndexPage},
     {"Menu_01", "the quick reference, opened from the home page", 0},
     {"Credits", "opened by a tap on the home page's title banner", 0},
     {"About", "opened by the About menu command", 0},
     {"AboutZELMOR", "opened by the About ZELMOR menu command", 0},
     {"LegitimacyNotice", "opened by the Legitimacy Notice menu command", 0},
-    {"CrClCalculator", "the creatinine clearance calculator", 2001},
+    {"CrClCalculator", "the creatinine clearance calculator", kPlainTextPage},
     {"T10d_01", "linked by the calculator's result page for a normal value", 0},
     {"T17a_01", "linked by the calculator's result page for an abnormal value", 0},
     {"CRTInfo", "the key text of the cross-reference tables", 0},
     {"CRTInfoT04", "the key text of the cross-reference tables from T4_01_01 to T4_Footnotes", 0},
-    {"T4_01_01", "the first table whose grids use the key CRTInfoT04", 1004},
-    {"T4_Footnotes", "the last table whose grids use the key CRTInfoT04", 1004},
+    {"T4_01_01", "the first table whose grids use the key CRTInfoT04", kCrossReferencePage},
+    {"T4_Footnotes", "the last table whose grids use the key CRTInfoT04", kCrossReferencePage},
 };
 
 bool IsHexDigits(std::string_view text) {
@@ -182,7 +184,7 @@ class Checker {
         }
         int index = context_.Find("Index_01");
         int labels = context_.Find("Index_labels");
-        if (index >= 0 && context_.Database().FirstTableOfKind(1006) != index)
+        if (index >= 0 && context_.Database().FirstTableOfKind(kIndexPage) != index)
             context_.Report(
                 index, -1, -1,
                 "the index view shows the first table of kind 1006, which is not Index_01");
@@ -198,7 +200,7 @@ class Checker {
         for (const char* key : {"CRTInfo", "CRTInfoT04"})
             if (int table = context_.Find(key); table >= 0 && context_.Text(table, 0, 0).empty())
                 context_.Report(table, 0, 0, "the key text (row 0, column 0, Text) is missing");
-        if (context_.Database().FirstTableOfKind(1007) < 0)
+        if (context_.Database().FirstTableOfKind(kKeyPage) < 0)
             context_.Report(-1, -1, -1,
                             "no page of kind 1007: the key button has no abbreviations to show");
     }
@@ -326,7 +328,7 @@ class Checker {
     void CheckFigures() {
         std::vector<int> figureTables;
         for (const CheckedPage& page : context_.Pages())
-            if (page.kind == kFigureKind)
+            if (page.kind == kFigurePage)
                 figureTables.insert(figureTables.end(), page.tables.begin(), page.tables.end());
         if (figureTables.empty()) return;
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "LinkAddress.h"
+#include "PageKind.h"
 
 namespace vg {
 
@@ -426,31 +427,31 @@ void CheckFigureTables(CheckContext& context, const CheckedPage& page) {
 
 void CheckPageLayout(CheckContext& context, const CheckedPage& page) {
     switch (page.kind) {
-        case 1000:
+        case kTreeHtmlPage:
             CheckLevelPage(context, page, false);
             break;
-        case 1002:
+        case kTablePage:
             CheckLevelPage(context, page, true);
             break;
-        case 1004:
+        case kCrossReferencePage:
             CheckCrossReference(context, page);
             break;
-        case 1005:
+        case kPepPage:
             CheckDecisionTool(context, page);
             break;
-        case 1006:
+        case kIndexPage:
             if (context.Table(page.tables.front()).name == "Index_01") CheckIndex(context, page);
             break;
-        case 1007:
+        case kKeyPage:
             CheckKey(context, page);
             break;
-        case 2001:
+        case kPlainTextPage:
             CheckPlainText(context, page);
             break;
-        case 501:
+        case kDualListPage:
             CheckDualList(context, page);
             break;
-        case 4000:
+        case kFigurePage:
             CheckFigureTables(context, page);
             break;
         default:

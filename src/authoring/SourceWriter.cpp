@@ -10,6 +10,7 @@
 
 #include "ColumnType.h"
 #include "HandbookSource.h"
+#include "PageKind.h"
 #include "PictureFile.h"
 #include "SymbolicLinks.h"
 #include "TextCheck.h"
@@ -23,8 +24,6 @@ using Json = nlohmann::json;
 
 // Texts longer than this, or spanning lines, go into files of their own.
 constexpr std::size_t kInlineTextLimit = 200;
-constexpr int kIndexKind = 1006;
-constexpr int kFigureKind = 4000;
 
 std::string Dump(const Json& value, const std::string& what) {
     try {
@@ -171,13 +170,13 @@ class SourceWriter {
     std::string PageJson(const PageModel& page, int firstTable, const FixedUids& fixed) {
         std::string out = "{\n  \"title\": " + Dump(page.title, "a page title") +
                           ",\n  \"kind\": " + std::to_string(page.kind) + ",\n  \"tables\": [\n";
-        bool firstIndexPage = page.kind == kIndexKind && !indexSeen_;
-        if (page.kind == kIndexKind) indexSeen_ = true;
+        bool firstIndexPage = page.kind == kIndexPage && !indexSeen_;
+        if (page.kind == kIndexPage) indexSeen_ = true;
         for (std::size_t level = 0; level < page.tables.size(); ++level) {
             const TableModel& table = page.tables[level];
             // The index's target table fields: column 3 of its entries, column 4 of its places.
             int tableFieldColumn = !firstIndexPage ? -1 : level == 0 ? 3 : level == 1 ? 4 : -1;
-            int figureColumn = page.kind == kFigureKind ? 0 : -1;
+            int figureColumn = page.kind == kFigurePage ? 0 : -1;
             out += TableJson(table, firstTable + static_cast<int>(level), fixed, tableFieldColumn,
                              figureColumn);
             out += level + 1 < page.tables.size() ? ",\n" : "\n";

@@ -6,12 +6,13 @@
 #include <string>
 #include <tuple>
 
+#include "PageKind.h"
+
 namespace vg {
 
 namespace {
 
-constexpr int kContentPageKinds[] = {1000, 1002};
-constexpr int kFigurePageKind = 4000;
+constexpr int kContentPageKinds[] = {kTreeHtmlPage, kTablePage};
 
 std::vector<TableModel*> TablesInOrder(HandbookModel& handbook) {
     std::vector<TableModel*> tables;
@@ -34,7 +35,7 @@ std::vector<Place> DefaultPlaces(const HandbookModel& handbook) {
             for (std::size_t row = 0; row < contents.rows.size(); ++row) {
                 if (content) {
                     places.push_back({table, static_cast<int>(row + 1)});
-                } else if (page.kind == kFigurePageKind && !contents.rows[row].empty()) {
+                } else if (page.kind == kFigurePage && !contents.rows[row].empty()) {
                     if (const auto* record = std::get_if<std::int64_t>(&contents.rows[row][0]);
                         record && *record > 0 && *record <= 0xFFFF)
                         places.push_back({table, static_cast<int>(*record)});

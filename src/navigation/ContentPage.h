@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageComposer.h"
+#include "PageKind.h"
 
 namespace vg {
 
@@ -25,7 +26,7 @@ class ContentPage : public PageComposer {
 
     int table_ = -1;
     int record_ = 0;
-    int pageKind_ = 1002;
+    int pageKind_ = kTablePage;
 };
 
 }  // namespace vg

@@ -14,6 +14,7 @@
 #include "LinkAddress.h"
 #include "MainWindow.h"
 #include "MenuBar.h"
+#include "PageKind.h"
 #include "PlacesListPage.h"
 #include "PlainTextPage.h"
 #include "Program.h"
@@ -140,7 +141,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, int tabl
             if (!contentPage_) return none;
             contentPage_->SetHideTitle(false);
             contentPage_->SetEntry(route.table, record);
-            contentPage_->SetPageKind(1002);
+            contentPage_->SetPageKind(kTablePage);
             contentPage_->Compose();
             Arrange(kViewContentPage);
             return contentPage_->CopyTitle();

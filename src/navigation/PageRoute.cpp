@@ -4,26 +4,13 @@
 #include "ContentDatabase.h"
 #include "LinkAddress.h"
 #include "PageDirectory.h"
+#include "PageKind.h"
 #include "TableCursor.h"
 #include "TableLinks.h"
 
 namespace vg {
 
 namespace {
-// Page kinds of the page-info table.
-enum PageKindValue : int {
-    kProgramPage = 0,
-    kDualListPage = 501,
-    kTreeHtmlPage = 1000,
-    kTablePage = 1002,
-    kCrossReferencePage = 1004,
-    kPepPage = 1005,
-    kIndexPage = 1006,
-    kKeyPage = 1007,
-    kPlainTextPage = 2001,
-    kFigurePage = 4000,
-};
-
 // Columns of an index entry: target table (its name, or its table field), record, anchor.
 constexpr int kIndexTarget = 3;
 constexpr int kIndexRecord = 4;

@@ -3,6 +3,7 @@
 #include "BuiltinPage.h"
 #include "ContentPage.h"
 #include "LinkAddress.h"
+#include "PageKind.h"
 #include "PlacesListPage.h"
 #include "PlainTextPage.h"
 
@@ -28,7 +29,7 @@ std::optional<ComposedPage> ComposeLinkedPage(ContentDatabase& database, const P
                 ContentPage composer(database, page);
                 composer.SetHideTitle(false);
                 composer.SetEntry(route.table, record);
-                composer.SetPageKind(1002);
+                composer.SetPageKind(kTablePage);
                 composer.Compose();
                 break;
             }

@@ -4,6 +4,7 @@
 #include "ContentDatabase.h"
 #include "LinkAddress.h"
 #include "PageComposer.h"
+#include "PageKind.h"
 
 namespace vg {
 
@@ -24,7 +25,7 @@ PlacesListPage::PlacesListPage(ContentDatabase& database, HtmlPageTarget& target
       labels_(database),
       entries_(database),
       places_(database) {
-    const int entries = database.FirstTableOfKind(kPageKind);
+    const int entries = database.FirstTableOfKind(kIndexPage);
     if (entries < 0) return;
     entries_.OpenTable(entries);
     places_.OpenTable(entries + 1);

@@ -12,8 +12,6 @@ namespace vg {
 // titles of the pages the places lie on.
 class PlacesListPage {
   public:
-    static constexpr int kPageKind = 1006;
-
     PlacesListPage(ContentDatabase& database, HtmlPageTarget& target);
     virtual ~PlacesListPage() = default;
 

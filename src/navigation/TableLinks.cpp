@@ -1,12 +1,12 @@
 #include "TableLinks.h"
 
 #include "ContentDatabase.h"
+#include "PageKind.h"
 #include "TableReader.h"
 
 namespace vg {
 
 namespace {
-constexpr int kTablePageKind = 1002;
 
 // Label of a row of the level table at 0-based `level` of a page of `levelCount` levels: the
 // last level keeps a link column before its label.
@@ -20,7 +20,7 @@ std::string LevelLabel(const TableReader& reader, int level, int levelCount, int
 
 std::optional<std::string> FindDirectLink(ContentDatabase& database, int tableField, int record) {
     const int table = tableField - 1;
-    if (database.PageKind(table) != kTablePageKind) return std::nullopt;
+    if (database.PageKind(table) != kTablePage) return std::nullopt;
     const int level = database.TableLevel(table);
     const int levelCount = database.LevelCount(table);
     if (level < 1) return std::nullopt;

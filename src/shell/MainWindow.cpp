@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Navigator.h"
 #include "NotesCarryOver.h"
+#include "PageKind.h"
 #include "Program.h"
 #include "Registry.h"
 #include "Screen.h"
@@ -25,7 +26,6 @@ QString StringResource(int id) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kKeyPageKind = 1007;
 }  // namespace
 
 MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(program) {
@@ -112,7 +112,7 @@ void MainWindow::OnCommand(int command) {
             break;
         case kCmdKey: {
             const std::uint16_t page = 0;
-            navigator.Navigate(program_.database.FirstTableOfKind(kKeyPageKind) + 1,
+            navigator.Navigate(program_.database.FirstTableOfKind(kKeyPage) + 1,
                                std::span(&page, 1), std::nullopt, true);
             break;
         }

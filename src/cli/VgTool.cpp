@@ -5,7 +5,7 @@
 
 #include "AuthoringCommands.h"
 #include "CommandLine.h"
-#include "InspectCommands.h"
+#include "QueryCommands.h"
 #include "PageCommand.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 namespace vg {
 
-// The read-only inspection commands: info, tables, cell, find-table, find-row, label,
+// The read-only query commands: info, tables, cell, find-table, find-row, label,
 // page-dir, uid, link.
 int RunInfo(ContentDatabase& database, CommandContext& context);
 int RunTables(ContentDatabase& database, CommandContext& context);

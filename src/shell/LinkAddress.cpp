@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "HexDigit.h"
+
 namespace vg {
 
 std::string MakeLinkAddress(int tableField, int record, std::string_view anchor) {
@@ -20,15 +22,8 @@ namespace {
 int HexPrefix(std::string_view digits) {
     int value = 0;
     for (char c : digits) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
+        int digit = HexDigit(c);
+        if (digit < 0) break;
         value = value * 16 + digit;
     }
     return value;

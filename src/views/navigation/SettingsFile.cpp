@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "HexDigit.h"
+
 namespace vg {
 
 namespace {
@@ -17,16 +19,8 @@ std::optional<int> HexField(std::string_view text, std::size_t& at, std::size_t 
     if (text.size() < at + digits) return std::nullopt;
     int value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        const char c = text[at + i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
+        const int digit = HexDigit(text[at + i]);
+        if (digit < 0) return std::nullopt;
         value = value * 16 + digit;
     }
     at += digits;

@@ -21,9 +21,14 @@ const std::string kHeading = "<B><FONT FACE='PPC_Font2' COLOR=#5589C4>";
 class ComposerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::WriteHandbook(test::ReaderHandbook(), dir_.Path());
-        database_.OpenDatabase(dir_.Path());
+        Open(test::ReaderHandbook());
         ASSERT_TRUE(database_.IsValid());
+    }
+
+    // Replaces the fixture's handbook with another and opens it.
+    void Open(const HandbookModel& handbook) {
+        test::WriteHandbook(handbook, dir_.Path());
+        database_.OpenDatabase(dir_.Path());
     }
 
     test::TempDir dir_;
@@ -90,11 +95,8 @@ TEST_F(ComposerTest, PlainTextPageFramesTheFirstCell) {
 TEST_F(ComposerTest, PlainTextPageOfATableWithoutRowsIsEmpty) {
     HandbookModel handbook;
     handbook.pages.push_back({"Empty", 2001, {test::MakeTable("Empty", {kText})}});
-    test::TempDir dir;
-    test::WriteHandbook(handbook, dir.Path());
-    ContentDatabase database;
-    database.OpenDatabase(dir.Path());
-    PlainTextPage page(database, view_);
+    Open(handbook);
+    PlainTextPage page(database_, view_);
     page.Compose(1);
     EXPECT_EQ(view_.html, kFrameStart + kFrameEnd);
 }
@@ -104,11 +106,8 @@ TEST_F(ComposerTest, LongTitlesAreCutWholeCharactersToTheTitleField) {
     std::string title(254, 'a');
     title += "\xC3\xA9\xC3\xA9";  // the first é straddles byte 255
     handbook.pages.push_back({title, 2001, {test::MakeTable("Long", {kText}, {{test::Txt("x")}})}});
-    test::TempDir dir;
-    test::WriteHandbook(handbook, dir.Path());
-    ContentDatabase database;
-    database.OpenDatabase(dir.Path());
-    PlainTextPage page(database, view_);
+    Open(handbook);
+    PlainTextPage page(database_, view_);
     page.Compose(1);
     EXPECT_EQ(view_.title, std::string(254, 'a'));
 }
@@ -145,11 +144,8 @@ TEST_F(ComposerTest, PlacesAlternatingBetweenPagesGetAHeadingAtEveryChange) {
     HandbookModel handbook = test::ReaderHandbook();
     auto& places = handbook.pages[7].tables[1].rows;
     std::swap(places[1], places[2]);  // agents, credits, agents
-    test::TempDir dir;
-    test::WriteHandbook(handbook, dir.Path());
-    ContentDatabase database;
-    database.OpenDatabase(dir.Path());
-    PlacesListPage page(database, view_);
+    Open(handbook);
+    PlacesListPage page(database_, view_);
     page.ComposePlaces(1);
     std::size_t headings = 0;
     for (std::size_t at = view_.html.find("<BR><B>"); at != std::string::npos;

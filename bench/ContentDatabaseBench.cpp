@@ -7,11 +7,11 @@
 #include <fstream>
 #include <random>
 
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "Fixtures.h"
-#include "TableReader.h"
-#include "TempDir.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
+#include "database/TableReader.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

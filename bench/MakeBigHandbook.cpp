@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
-#include "ColumnType.h"
-#include "LinkAddress.h"
-#include "SourceWriter.h"
-#include "TableReader.h"
+#include "database/ColumnType.h"
+#include "text/LinkAddress.h"
+#include "authoring/SourceWriter.h"
+#include "database/TableReader.h"
 
 namespace {
 

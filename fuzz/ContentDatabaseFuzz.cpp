@@ -3,8 +3,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "ContentDatabase.h"
-#include "ContentWalk.h"
+#include "database/ContentDatabase.h"
+#include "support/ContentWalk.h"
 #include "FuzzInput.h"
 
 namespace {

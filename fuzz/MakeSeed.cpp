@@ -2,9 +2,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "Fixtures.h"
+#include "support/Fixtures.h"
 #include "FuzzInput.h"
-#include "PdbWriter.h"
+#include "authoring/PdbWriter.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,12 +1,12 @@
-#include "CheckContext.h"
+#include "authoring/CheckContext.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "PageKind.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "database/PageKind.h"
 
 namespace vg {
 

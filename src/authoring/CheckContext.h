@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ContentChecker.h"
-#include "TableReader.h"
+#include "authoring/ContentChecker.h"
+#include "database/TableReader.h"
 
 namespace vg {
 

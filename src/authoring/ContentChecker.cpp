@@ -1,20 +1,20 @@
-#include "ContentChecker.h"
+#include "authoring/ContentChecker.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 
-#include "CatalogLayout.h"
-#include "CheckContext.h"
-#include "ContentDatabase.h"
-#include "FileAccess.h"
-#include "HandbookFiles.h"
-#include "ImageStoreLayout.h"
-#include "LinkAddress.h"
-#include "PageKind.h"
-#include "PageLayoutChecks.h"
-#include "TextCheck.h"
+#include "database/CatalogLayout.h"
+#include "authoring/CheckContext.h"
+#include "database/ContentDatabase.h"
+#include "authoring/FileAccess.h"
+#include "authoring/HandbookFiles.h"
+#include "authoring/ImageStoreLayout.h"
+#include "text/LinkAddress.h"
+#include "database/PageKind.h"
+#include "authoring/PageLayoutChecks.h"
+#include "authoring/TextCheck.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "authoring/FileAccess.h"
 
 #include <unistd.h>
 

@@ -1,15 +1,15 @@
-#include "HandbookFiles.h"
+#include "authoring/HandbookFiles.h"
 
 #include <optional>
 #include <stdexcept>
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "FileAccess.h"
-#include "ImageStoreLayout.h"
-#include "PdbWriter.h"
-#include "TableReader.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "authoring/FileAccess.h"
+#include "authoring/ImageStoreLayout.h"
+#include "authoring/PdbWriter.h"
+#include "database/TableReader.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "HandbookSource.h"
+#include "authoring/HandbookSource.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,15 +6,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "FileAccess.h"
-#include "ImageStoreLayout.h"
-#include "PdbWriter.h"
-#include "SymbolicLinks.h"
-#include "TextCheck.h"
-#include "UniqueIds.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "authoring/FileAccess.h"
+#include "authoring/ImageStoreLayout.h"
+#include "authoring/PdbWriter.h"
+#include "authoring/SymbolicLinks.h"
+#include "authoring/TextCheck.h"
+#include "authoring/UniqueIds.h"
 
 namespace vg {
 

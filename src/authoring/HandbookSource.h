@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "HandbookModel.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg {
 

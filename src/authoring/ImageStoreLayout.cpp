@@ -1,4 +1,4 @@
-#include "ImageStoreLayout.h"
+#include "authoring/ImageStoreLayout.h"
 
 #include <stdexcept>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "HandbookModel.h"
-#include "PictureFile.h"
-#include "RecordStoreFiles.h"
+#include "authoring/HandbookModel.h"
+#include "authoring/PictureFile.h"
+#include "authoring/RecordStoreFiles.h"
 
 namespace vg {
 

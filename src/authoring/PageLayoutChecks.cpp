@@ -1,9 +1,9 @@
-#include "PageLayoutChecks.h"
+#include "authoring/PageLayoutChecks.h"
 
 #include <set>
 
-#include "LinkAddress.h"
-#include "PageKind.h"
+#include "text/LinkAddress.h"
+#include "database/PageKind.h"
 
 namespace vg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckContext.h"
+#include "authoring/CheckContext.h"
 
 namespace vg {
 

@@ -1,11 +1,11 @@
-#include "PdbWriter.h"
+#include "authoring/PdbWriter.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 
-#include "ColumnType.h"
+#include "database/ColumnType.h"
 
 namespace vg {
 

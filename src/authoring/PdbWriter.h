@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "CatalogLayout.h"
-#include "FileAccess.h"
-#include "HandbookModel.h"
+#include "database/CatalogLayout.h"
+#include "authoring/FileAccess.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg {
 

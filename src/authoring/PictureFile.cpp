@@ -1,4 +1,4 @@
-#include "PictureFile.h"
+#include "authoring/PictureFile.h"
 
 #include <cstdlib>
 

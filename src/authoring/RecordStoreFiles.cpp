@@ -1,4 +1,4 @@
-#include "RecordStoreFiles.h"
+#include "authoring/RecordStoreFiles.h"
 
 #include <cstdint>
 #include <stdexcept>

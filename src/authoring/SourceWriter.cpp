@@ -1,4 +1,4 @@
-#include "SourceWriter.h"
+#include "authoring/SourceWriter.h"
 
 #include <unistd.h>
 
@@ -8,13 +8,13 @@
 #include <set>
 #include <stdexcept>
 
-#include "ColumnType.h"
-#include "HandbookSource.h"
-#include "PageKind.h"
-#include "PictureFile.h"
-#include "SymbolicLinks.h"
-#include "TextCheck.h"
-#include "UniqueIds.h"
+#include "database/ColumnType.h"
+#include "authoring/HandbookSource.h"
+#include "database/PageKind.h"
+#include "authoring/PictureFile.h"
+#include "authoring/SymbolicLinks.h"
+#include "authoring/TextCheck.h"
+#include "authoring/UniqueIds.h"
 
 namespace vg {
 

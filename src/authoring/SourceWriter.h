@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "HandbookModel.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg {
 

@@ -1,10 +1,10 @@
-#include "SymbolicLinks.h"
+#include "authoring/SymbolicLinks.h"
 
 #include <cctype>
 
-#include "LinkAddress.h"
-#include "PageDirectory.h"
-#include "PdbWriter.h"
+#include "text/LinkAddress.h"
+#include "pages/PageDirectory.h"
+#include "authoring/PdbWriter.h"
 
 namespace vg {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HandbookModel.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg {
 

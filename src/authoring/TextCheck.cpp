@@ -1,4 +1,4 @@
-#include "TextCheck.h"
+#include "authoring/TextCheck.h"
 
 namespace vg {
 

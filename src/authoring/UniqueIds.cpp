@@ -1,4 +1,4 @@
-#include "UniqueIds.h"
+#include "authoring/UniqueIds.h"
 
 #include <algorithm>
 #include <set>
@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "PageKind.h"
+#include "database/PageKind.h"
 
 namespace vg {
 

@@ -1,12 +1,12 @@
-#include "AuthoringCommands.h"
+#include "cli/AuthoringCommands.h"
 
 #include <ostream>
 
-#include "ContentChecker.h"
-#include "ContentDatabase.h"
-#include "HandbookFiles.h"
-#include "HandbookSource.h"
-#include "SourceWriter.h"
+#include "authoring/ContentChecker.h"
+#include "database/ContentDatabase.h"
+#include "authoring/HandbookFiles.h"
+#include "authoring/HandbookSource.h"
+#include "authoring/SourceWriter.h"
 
 namespace vg {
 

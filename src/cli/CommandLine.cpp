@@ -1,12 +1,12 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <ostream>
 #include <unistd.h>
 
-#include "ContentDatabase.h"
-#include "StringTable.h"
+#include "database/ContentDatabase.h"
+#include "text/StringTable.h"
 
 namespace vg {
 

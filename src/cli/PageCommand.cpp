@@ -1,9 +1,9 @@
-#include "PageCommand.h"
+#include "cli/PageCommand.h"
 
 #include <ostream>
 
-#include "PageDirectory.h"
-#include "PageText.h"
+#include "pages/PageDirectory.h"
+#include "pages/PageText.h"
 
 namespace vg {
 

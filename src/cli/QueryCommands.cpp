@@ -1,12 +1,12 @@
-#include "QueryCommands.h"
+#include "cli/QueryCommands.h"
 
 #include <ostream>
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "LinkAddress.h"
-#include "PageDirectory.h"
-#include "TableReader.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "text/LinkAddress.h"
+#include "pages/PageDirectory.h"
+#include "database/TableReader.h"
 
 namespace vg {
 

@@ -1,12 +1,12 @@
-#include "VgTool.h"
+#include "cli/VgTool.h"
 
 #include <ostream>
 #include <string_view>
 
-#include "AuthoringCommands.h"
-#include "CommandLine.h"
-#include "QueryCommands.h"
-#include "PageCommand.h"
+#include "cli/AuthoringCommands.h"
+#include "cli/CommandLine.h"
+#include "cli/QueryCommands.h"
+#include "cli/PageCommand.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ColumnType.h"
+#include "database/ColumnType.h"
 
 namespace vg {
 

@@ -1,8 +1,8 @@
-#include "ContentDatabase.h"
+#include "database/ContentDatabase.h"
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "TableCursor.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/TableCursor.h"
 
 namespace vg {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PdbFile.h"
+#include "database/PdbFile.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "PdbFile.h"
+#include "database/PdbFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,4 +1,4 @@
-#include "TableCursor.h"
+#include "database/TableCursor.h"
 
 namespace vg {
 

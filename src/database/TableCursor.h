@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableReader.h"
+#include "database/TableReader.h"
 
 namespace vg {
 

@@ -1,6 +1,6 @@
-#include "TableReader.h"
+#include "database/TableReader.h"
 
-#include "ColumnType.h"
+#include "database/ColumnType.h"
 
 namespace vg {
 

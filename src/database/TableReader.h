@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ContentDatabase.h"
+#include "database/ContentDatabase.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "InputPanel.h"
+#include "platform/InputPanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "MenuBar.h"
+#include "platform/MenuBar.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
 
-#include "Bitmaps.h"
-#include "MenuDefinition.h"
-#include "Screen.h"
+#include "resources/Bitmaps.h"
+#include "resources/MenuDefinition.h"
+#include "platform/Screen.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "PrivateFont.h"
+#include "platform/PrivateFont.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "Bitmaps.h"
+#include "resources/Bitmaps.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
-#include "HomeButtons.h"
+#include "resources/HomeButtons.h"
 
 namespace vg {
 

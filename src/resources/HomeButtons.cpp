@@ -1,4 +1,4 @@
-#include "HomeButtons.h"
+#include "resources/HomeButtons.h"
 
 namespace vg {
 

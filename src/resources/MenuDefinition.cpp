@@ -1,4 +1,4 @@
-#include "MenuDefinition.h"
+#include "resources/MenuDefinition.h"
 
 namespace vg {
 

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "ColumnType.h"
-#include "ContentChecker.h"
-#include "ContentDatabase.h"
-#include "Fixtures.h"
-#include "HandbookFiles.h"
-#include "SourceFixture.h"
-#include "UniqueIds.h"
+#include "database/ColumnType.h"
+#include "authoring/ContentChecker.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
+#include "authoring/HandbookFiles.h"
+#include "authoring/SourceFixture.h"
+#include "authoring/UniqueIds.h"
 
 namespace vg {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <sstream>
 
-#include "CatalogLayout.h"
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "HandbookFiles.h"
-#include "HandbookSource.h"
-#include "ImageStoreLayout.h"
-#include "LinkAddress.h"
-#include "SourceFixture.h"
-#include "TableReader.h"
-#include "UniqueIds.h"
-#include "VgTool.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "authoring/HandbookFiles.h"
+#include "authoring/HandbookSource.h"
+#include "authoring/ImageStoreLayout.h"
+#include "text/LinkAddress.h"
+#include "authoring/SourceFixture.h"
+#include "database/TableReader.h"
+#include "authoring/UniqueIds.h"
+#include "cli/VgTool.h"
 
 namespace vg {
 namespace {

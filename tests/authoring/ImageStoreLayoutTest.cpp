@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ImageStoreLayout.h"
-#include "SourceFixture.h"
+#include "authoring/ImageStoreLayout.h"
+#include "authoring/SourceFixture.h"
 
 namespace vg {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <set>
 
-#include "ContentChecker.h"
-#include "ContentDatabase.h"
-#include "FileAccess.h"
-#include "HandbookFiles.h"
-#include "HandbookSource.h"
-#include "ImageStoreLayout.h"
-#include "SourceWriter.h"
-#include "TableReader.h"
-#include "TempDir.h"
+#include "authoring/ContentChecker.h"
+#include "database/ContentDatabase.h"
+#include "authoring/FileAccess.h"
+#include "authoring/HandbookFiles.h"
+#include "authoring/HandbookSource.h"
+#include "authoring/ImageStoreLayout.h"
+#include "authoring/SourceWriter.h"
+#include "database/TableReader.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

@@ -1,10 +1,10 @@
-#include "SourceFixture.h"
+#include "authoring/SourceFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "FileAccess.h"
+#include "authoring/FileAccess.h"
 
 namespace vg::test {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace vg::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SymbolicLinks.h"
+#include "authoring/SymbolicLinks.h"
 
 namespace vg {
 namespace {

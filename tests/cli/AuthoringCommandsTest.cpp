@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "SourceFixture.h"
-#include "VgTool.h"
+#include "authoring/SourceFixture.h"
+#include "cli/VgTool.h"
 
 namespace vg {
 namespace {

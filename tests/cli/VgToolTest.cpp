@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "Fixtures.h"
-#include "TempDir.h"
-#include "VgTool.h"
+#include "support/Fixtures.h"
+#include "support/TempDir.h"
+#include "cli/VgTool.h"
 
 namespace vg {
 namespace {

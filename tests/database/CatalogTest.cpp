@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "Fixtures.h"
-#include "TempDir.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "Fixtures.h"
-#include "PdbWriter.h"
-#include "TableReader.h"
-#include "TempDir.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
+#include "authoring/PdbWriter.h"
+#include "database/TableReader.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <random>
 
-#include "ContentDatabase.h"
-#include "ContentWalk.h"
-#include "Fixtures.h"
-#include "TempDir.h"
+#include "database/ContentDatabase.h"
+#include "support/ContentWalk.h"
+#include "support/Fixtures.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <fstream>
 
-#include "ColumnType.h"
-#include "ContentDatabase.h"
-#include "Fixtures.h"
-#include "TableCursor.h"
-#include "TempDir.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
+#include "database/TableCursor.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

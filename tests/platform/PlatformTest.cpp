@@ -10,15 +10,15 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "Bitmaps.h"
-#include "HomeButtons.h"
-#include "InputPanel.h"
-#include "MenuBar.h"
-#include "MenuDefinition.h"
-#include "MessageBox.h"
-#include "Registry.h"
-#include "SingleInstance.h"
-#include "TempDir.h"
+#include "resources/Bitmaps.h"
+#include "resources/HomeButtons.h"
+#include "platform/InputPanel.h"
+#include "platform/MenuBar.h"
+#include "resources/MenuDefinition.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "platform/SingleInstance.h"
+#include "support/TempDir.h"
 
 namespace vg {
 namespace {

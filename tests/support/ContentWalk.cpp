@@ -1,8 +1,8 @@
-#include "ContentWalk.h"
+#include "support/ContentWalk.h"
 
-#include "ContentDatabase.h"
-#include "PageDirectory.h"
-#include "TableCursor.h"
+#include "database/ContentDatabase.h"
+#include "pages/PageDirectory.h"
+#include "database/TableCursor.h"
 
 namespace vg::test {
 

@@ -1,7 +1,7 @@
-#include "Fixtures.h"
+#include "support/Fixtures.h"
 
-#include "ColumnType.h"
-#include "PdbWriter.h"
+#include "database/ColumnType.h"
+#include "authoring/PdbWriter.h"
 
 namespace vg::test {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "HandbookModel.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg::test {
 

@@ -1,7 +1,7 @@
 // Writes the small demonstration handbook into the directory given as the only argument.
 #include <iostream>
 
-#include "Fixtures.h"
+#include "support/Fixtures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

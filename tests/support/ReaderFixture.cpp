@@ -1,12 +1,12 @@
-#include "ReaderFixture.h"
+#include "support/ReaderFixture.h"
 
 #include <filesystem>
 
-#include "Fixtures.h"
-#include "MainWindow.h"
-#include "Navigator.h"
-#include "Program.h"
-#include "ReaderHandbook.h"
+#include "support/Fixtures.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "support/ReaderHandbook.h"
 
 namespace vg::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "HandbookModel.h"
-#include "TempDir.h"
+#include "authoring/HandbookModel.h"
+#include "support/TempDir.h"
 
 namespace vg {
 class MainWindow;

@@ -1,7 +1,7 @@
-#include "ReaderHandbook.h"
+#include "support/ReaderHandbook.h"
 
-#include "ColumnType.h"
-#include "Fixtures.h"
+#include "database/ColumnType.h"
+#include "support/Fixtures.h"
 
 namespace vg::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HandbookModel.h"
+#include "authoring/HandbookModel.h"
 
 namespace vg::test {
 

@@ -1,16 +1,16 @@
-#include "HtmlView.h"
+#include "views/html/HtmlView.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "ControlId.h"
-#include "HtmlViewer.h"
-#include "Navigator.h"
-#include "Program.h"
-#include "QtFontMetrics.h"
-#include "TextHeight.h"
-#include "TitleStrip.h"
-#include "Utf8.h"
+#include "platform/ControlId.h"
+#include "views/html/HtmlViewer.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "views/common/QtFontMetrics.h"
+#include "text/TextHeight.h"
+#include "views/common/TitleStrip.h"
+#include "text/Utf8.h"
 
 namespace vg {
 

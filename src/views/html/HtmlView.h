@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "HtmlPageTarget.h"
+#include "pages/HtmlPageTarget.h"
 
 namespace vg {
 

@@ -1,10 +1,10 @@
-#include "HtmlViewer.h"
+#include "views/html/HtmlViewer.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "SharedFonts.h"
+#include "views/common/SharedFonts.h"
 
 namespace vg {
 

@@ -7,11 +7,11 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include "HtmlView.h"
-#include "HtmlViewer.h"
-#include "Program.h"
-#include "Screen.h"
-#include "TitleStrip.h"
+#include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
+#include "reader/Program.h"
+#include "platform/Screen.h"
+#include "views/common/TitleStrip.h"
 
 namespace vg {
 namespace {

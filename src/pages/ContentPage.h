@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pages/PageComposer.h"
+#include "database/PageKind.h"
+
+namespace vg {
+
+// One entry of a table page as a page of its own: the entry's name as a heading, then each
+// non-empty content field under its label, with numbered anchors other pages can jump to.
+class ContentPage : public PageComposer {
+  public:
+    static constexpr int kAllColumns = -1;
+
+    ContentPage(ContentDatabase& database, HtmlPageTarget& target);
+
+    void SetEntry(int table, int record);
+    void SetPageKind(int kind) { pageKind_ = kind; }
+    int PageKind() const { return pageKind_; }
+    void Compose(int columns = kAllColumns);
+    // The title without a closing ":".
+    std::string CopyTitle() const override;
+
+  private:
+    void AppendBreadcrumb(int level, int row);
+    void AppendContent(int level, int levelCount, int row);
+
+    int table_ = -1;
+    int record_ = 0;
+    int pageKind_ = kTablePage;
+};
+
+}  // namespace vg

@@ -1,0 +1,126 @@
+#include "pages/PageRoute.h"
+
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "text/LinkAddress.h"
+#include "pages/PageDirectory.h"
+#include "database/PageKind.h"
+#include "database/TableCursor.h"
+#include "pages/TableLinks.h"
+
+namespace vg {
+
+namespace {
+// Columns of an index entry: target table (its name, or its table field), record, anchor.
+constexpr int kIndexTarget = 3;
+constexpr int kIndexRecord = 4;
+constexpr int kIndexAnchor = 5;
+}  // namespace
+
+PageRouter::PageRouter(ContentDatabase& database, const PageDirectory& pages)
+    : database_(database), pages_(pages) {}
+
+bool PageRouter::Is(int table, const char* name) const {
+    std::optional<int> found = pages_.Find(name);
+    return found && *found == table;
+}
+
+bool PageRouter::IsHtmlPage(RouteKind kind) {
+    return kind == RouteKind::ContentPage || kind == RouteKind::PlainText ||
+           kind == RouteKind::PlacesList || kind == RouteKind::BuiltinPage;
+}
+
+PageRoute PageRouter::Resolve(int tableField, int recordCount, int record) const {
+    if (tableField == 0) return {RouteKind::Home, -1, {}};
+    const int table = tableField - 1;
+    switch (database_.PageKind(table)) {
+        case kProgramPage:
+            return ProgramPage(table, record);
+        case kDualListPage:
+            return {RouteKind::DualList, table, {}};
+        case kTreeHtmlPage:
+            return {RouteKind::TreeHtml, table, {}};
+        case kTablePage:
+            return TablePage(tableField, record);
+        case kCrossReferencePage:
+            return {
+                recordCount == 2 ? RouteKind::CrossReferenceGrid : RouteKind::CrossReferenceTree,
+                table,
+                {}};
+        case kPepPage:
+            return {RouteKind::PepDecision, table, {}};
+        case kIndexPage:
+            return IndexPage(table, record);
+        case kKeyPage:
+            return {RouteKind::Key, table, {}};
+        case kPlainTextPage:
+            return {Is(table, "CrClCalculator") ? RouteKind::Calculator : RouteKind::PlainText,
+                    table,
+                    {}};
+        case kFigurePage:
+            return {RouteKind::Figure, table, {}};
+        default:
+            return {RouteKind::UnknownKind, table, {}};
+    }
+}
+
+PageRoute PageRouter::ProgramPage(int table, int record) const {
+    RouteKind kind = RouteKind::UnknownProgramPage;
+    if (Is(table, PageDirectory::kCrClResult))
+        kind = RouteKind::CrClResult;
+    else if (Is(table, PageDirectory::kBookmarks))
+        kind = RouteKind::Bookmarks;
+    else if (Is(table, PageDirectory::kNotes))
+        kind = record == 0 ? RouteKind::NoteList : RouteKind::NoteForm;
+    else if (Is(table, PageDirectory::kNewNote))
+        kind = RouteKind::NewNote;
+    else if (Is(table, PageDirectory::kDifferentPlaces))
+        kind = RouteKind::BuiltinPage;
+    return {kind, table, {}};
+}
+
+PageRoute PageRouter::TablePage(int tableField, int record) const {
+    const int table = tableField - 1;
+    if (std::optional<std::string> link = FindDirectLink(database_, tableField, record)) {
+        PageRoute route{RouteKind::Redirect, table, {}};
+        if (std::optional<ParsedLink> parsed = ParseLinkAddress(*link)) {
+            route.redirect.tableField = parsed->tableField;
+            route.redirect.records = {static_cast<std::uint16_t>(parsed->record)};
+            route.redirect.anchor = parsed->anchor;
+            return route;
+        }
+        // A link too short to read is ignored, as a tap on it would be.
+        return {RouteKind::UnknownKind, table, {}};
+    }
+    if (record > 0 && !HasChildren(database_, tableField, record))
+        return {RouteKind::ContentPage, table, {}};
+    return {RouteKind::TableTree, table, {}};
+}
+
+PageRoute PageRouter::IndexPage(int table, int record) const {
+    if (!Is(table, "Index_01")) return {RouteKind::PlacesList, table, {}};
+    if (record == 0) return {RouteKind::IndexView, table, {}};
+
+    PageRoute route{RouteKind::Redirect, table, {}};
+    TableCursor index(database_, table);
+    if (index.SeekRow(CellKey(record), 0) < 0) return {RouteKind::UnknownKind, table, {}};
+    // The target column names the table in some editions and holds its table field in others:
+    // its type says which.
+    if (index.ColumnType(kIndexTarget) == kText) {
+        std::string name;
+        index.ReadCurrent(name, kIndexTarget);
+        route.redirect.tableField = database_.FindTable(name) + 1;
+    } else {
+        std::int64_t field = 0;
+        index.ReadCurrent(field, kIndexTarget);
+        route.redirect.tableField = static_cast<int>(field);
+    }
+    std::int64_t targetRecord = 0;
+    index.ReadCurrent(targetRecord, kIndexRecord);
+    route.redirect.records = {static_cast<std::uint16_t>(targetRecord)};
+    std::string anchor;
+    if (index.ReadCurrent(anchor, kIndexAnchor) && !anchor.empty()) route.redirect.anchor = anchor;
+    return route;
+}
+
+}  // namespace vg

@@ -1,0 +1,25 @@
+#include "pages/PlainTextPage.h"
+
+#include "database/ContentDatabase.h"
+#include "database/TableReader.h"
+
+namespace vg {
+
+PlainTextPage::PlainTextPage(ContentDatabase& database, HtmlPageTarget& target)
+    : PageComposer(database, target) {
+    SetHideTitle(false);
+}
+
+void PlainTextPage::Compose(int tableField) {
+    const int table = tableField - 1;
+    TableReader reader(Database(), table);
+    SetPlace(table, tableField, 0);
+    SetTitle(Database().PageTitle(table));
+    std::string text;
+    reader.ReadCell(text, 0, 0);
+    html_ = std::string(kPageFrameStart) + text + std::string(kPageFrameEnd);
+    composed_ = true;
+    Load();
+}
+
+}  // namespace vg

@@ -1,0 +1,182 @@
+#include "reader/MainWindow.h"
+
+#include <QCloseEvent>
+
+#include "resources/Bitmaps.h"
+#include "views/history/HistoryView.h"
+#include "platform/InputPanel.h"
+#include "platform/MenuBar.h"
+#include "resources/MenuDefinition.h"
+#include "platform/MessageBox.h"
+#include "reader/Navigator.h"
+#include "reader/NotesCarryOver.h"
+#include "database/PageKind.h"
+#include "reader/Program.h"
+#include "platform/Registry.h"
+#include "platform/Screen.h"
+#include "text/StringResourceLoader.h"
+#include "text/StringTable.h"
+
+namespace vg {
+
+namespace {
+QString StringResource(int id) {
+    StringResourceLoader loader;
+    const std::u16string& text = loader.LoadString(id);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(program) {
+    setObjectName(StringResource(kStrWindowClass));
+    setWindowTitle(StringResource(kStrAppTitle));
+    setWindowIcon(QIcon(LoadBitmap(kIconApplication)));
+    setFixedSize(kScreenWidth, kMainWindowHeight);
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
+    setPalette(face);
+
+    const QRect panel(0, kViewAreaHeight - kInputPanelHeight, kScreenWidth, kInputPanelHeight);
+    inputPanel_ = new InputPanel(this, panel, inputPanelEnabled);
+    connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
+    program_.mainWindow = this;
+    program_.inputPanel = inputPanel_;
+}
+
+MainWindow::~MainWindow() {
+    Shutdown();
+    if (program_.mainWindow == this) {
+        program_.mainWindow = nullptr;
+        program_.inputPanel = nullptr;
+    }
+}
+
+bool MainWindow::Create() {
+    std::filesystem::path fontPath = program_.paths.programDirectory / PrivateFont::kFileName;
+    if (!std::filesystem::exists(fontPath))
+        fontPath = program_.paths.contentDirectory / PrivateFont::kFileName;
+
+    program_.database.OpenDatabase(program_.paths.contentDirectory);
+    if (program_.database.ReadDatabaseName() != ContentDatabase::kExpectedName) {
+        Message(StringResource(kStrDatabaseDamaged), kMbIconError);
+        return false;
+    }
+    show();
+    raise();
+    activateWindow();
+    font_.Add(fontPath);
+    program_.fonts.Create();
+    CarryNotesOver(Registry(program_.paths.configDirectory / Registry::kFileName));
+    navigator_ = std::make_unique<Navigator>(program_, this);
+    return true;
+}
+
+MenuBar* MainWindow::CreateMainMenuBar() {
+    menuBar_ = new MenuBar(this);
+    menuBar_->setGeometry(0, kViewAreaHeight, kScreenWidth, kMenuBarHeight);
+    connect(menuBar_, &MenuBar::commandTriggered, this, &MainWindow::OnCommand);
+    menuBar_->show();
+    return menuBar_;
+}
+
+void MainWindow::OnCommand(int command) {
+    if (program_.noteEditing || !navigator_) return;
+    Navigator& navigator = *navigator_;
+    HistoryView* history = navigator.History();
+    switch (command) {
+        case kCmdAbout:
+            navigator.OpenNamedPage("About");
+            break;
+        case kCmdHome: {
+            const std::uint16_t home = 0;
+            navigator.Navigate(0, std::span(&home, 1), std::nullopt, true);
+            break;
+        }
+        case kCmdFontSmall:
+        case kCmdFontMedium:
+        case kCmdFontLarge: {
+            const int size = command - kCmdFontMedium;
+            if (size != program_.settings.fontSize) navigator.SetFontSize(size);
+            break;
+        }
+        case kCmdBack:
+            if (history) history->StepBack();
+            break;
+        case kCmdHistoryList:
+            if (history) history->ShowHistoryList(history->IsListShown() ? 0 : 1);
+            break;
+        case kCmdForward:
+            if (history) history->StepForward();
+            break;
+        case kCmdKey: {
+            const std::uint16_t page = 0;
+            navigator.Navigate(program_.database.FirstTableOfKind(kKeyPage) + 1,
+                               std::span(&page, 1), std::nullopt, true);
+            break;
+        }
+        case kCmdExit:
+            AskToExit();
+            break;
+        case kCmdAboutMaker:
+            navigator.OpenNamedPage("AboutZELMOR");
+            break;
+        case kCmdViewBookmarks:
+            navigator.OpenNamedPage("Bookmarks");
+            break;
+        case kCmdIndex:
+            navigator.OpenNamedPage("Index_01");
+            break;
+        case kCmdLegitimacyNotice:
+            navigator.OpenNamedPage("LegitimacyNotice");
+            break;
+        case kCmdAddNote:
+            navigator.OpenNamedPage("NewNote", 1);
+            // Only an open note form may lock the other commands; it alone can unlock them.
+            if (navigator.CurrentViewCode() == kViewNoteForm) program_.noteEditing = true;
+            break;
+        case kCmdViewNotes:
+            navigator.OpenNamedPage("Notes");
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::AskToExit() {
+    if (Message(StringResource(kStrConfirmExit), kMbYesNo | kMbIconQuestion) == kIdYes) close();
+}
+
+int MainWindow::Message(const QString& text, unsigned style) {
+    if (program_.showMessage) return program_.showMessage(text, windowTitle(), style);
+    return ShowMessageBox(this, text, windowTitle(), style);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && program_.startupStage == kStageViewsReady &&
+        navigator_)
+        navigator_->Arrange(kArrangeRefit);
+    return QWidget::event(event);
+}
+
+void MainWindow::OnInputPanelChanged() {
+    if (program_.startupStage == kStageViewsReady && navigator_) navigator_->Arrange(kArrangeRefit);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Shutdown();
+    event->accept();
+}
+
+void MainWindow::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    navigator_.reset();
+    font_.Remove();
+    delete menuBar_;
+    menuBar_ = nullptr;
+    program_.menuBar = nullptr;
+}
+
+}  // namespace vg

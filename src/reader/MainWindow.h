@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/PrivateFont.h"
+
+namespace vg {
+
+class InputPanel;
+class MenuBar;
+class Navigator;
+class Program;
+
+// The reader's one top-level window: the views above, the menu bar along the bottom, and the
+// input panel between them when it is open. It turns every menu command into a navigator or
+// view operation.
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWindow(Program& program, bool inputPanelEnabled = true);
+    ~MainWindow() override;
+
+    // Opens and checks the content database, adds the font, carries the notes over and
+    // creates the navigator (which shows the intro screen). False, after telling the user,
+    // when the content files are missing or damaged.
+    bool Create();
+    MenuBar* CreateMainMenuBar();
+    void OnCommand(int command);
+
+    Navigator* GetNavigator() const { return navigator_.get(); }
+    InputPanel* Panel() const { return inputPanel_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void OnInputPanelChanged();
+    void AskToExit();
+    int Message(const QString& text, unsigned style);
+    void Shutdown();
+
+    Program& program_;
+    InputPanel* inputPanel_;
+    MenuBar* menuBar_ = nullptr;
+    PrivateFont font_;
+    std::unique_ptr<Navigator> navigator_;
+    bool shutDown_ = false;
+};
+
+}  // namespace vg

@@ -1,0 +1,67 @@
+#include "reader/ReaderOptions.h"
+
+#include <string_view>
+
+namespace vg {
+
+ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
+    ReaderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (arg.starts_with(prefix)) return std::string(arg.substr(prefix.size()));
+            if (arg != name) return std::nullopt;
+            if (i + 1 >= args.size()) {
+                options.error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--no-sip") {
+            options.noSip = true;
+        } else if (auto content = value("--content")) {
+            options.content = *content;
+        } else if (auto file = value("--screenshot")) {
+            options.screenshot = *file;
+        } else if (auto link = value("--go")) {
+            options.go = *link;
+        } else if (options.error.empty()) {
+            options.error = "unknown option \"" + std::string(arg) + "\"";
+        }
+        if (!options.error.empty()) return options;
+    }
+    if (options.go && !options.screenshot) options.error = "--go needs --screenshot";
+    return options;
+}
+
+std::string ReaderUsage() {
+    return "Usage: VantrelGuide [OPTIONS]\n\n"
+           "The Vantrel Guide 2006 handbook reader.\n\n"
+           "Options:\n"
+           "  --content DIR      read the handbook (Struct.pdb, Data.pdb, Strings.pdb) from DIR\n"
+           "                     (default: $VANTREL_CONTENT, else the program's directory)\n"
+           "  --no-sip           keep the on-screen keyboard closed (for desktops with a "
+           "keyboard)\n"
+           "  --screenshot FILE  start without a display, go to the home page, save the whole\n"
+           "                     window as a PNG image in FILE and exit\n"
+           "  --go LINK          with --screenshot: follow the link address LINK (e.g. L030001)\n"
+           "                     after the home page, before the picture is taken\n"
+           "  --version          print the version and exit\n"
+           "  -h, --help         print this help and exit\n\n"
+           "Files: settings and history in $VANTREL_CONFIG (default "
+           "~/.config/VantrelGuide)/VantrelGuide05.ini.\n"
+           "Exit status: 0 done (also when another copy is running: it comes to the front),\n"
+           "1 the screenshot could not be made, 2 content files missing or damaged, 64 wrong "
+           "usage.\n";
+}
+
+std::string ReaderVersion() {
+    return "VantrelGuide 6.1.0 (Vantrel Guide 2006)\n";
+}
+
+}  // namespace vg

@@ -1,0 +1,41 @@
+#include "reader/Screenshot.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <iostream>
+
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+
+namespace vg {
+
+namespace {
+constexpr int kStartupTimeoutMs = 20000;
+}  // namespace
+
+int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::path& file,
+                   const std::optional<std::string>& link) {
+    bool timedOut = false;
+    QTimer::singleShot(kStartupTimeoutMs, [&timedOut] { timedOut = true; });
+    // The intro screen's timer event is what brings the home page: wait for events, not time.
+    while (!(program.navigator && program.startupStage == kStageViewsReady &&
+             program.navigator->CurrentViewCode() == kViewGroups)) {
+        if (timedOut) {
+            std::cerr << "VantrelGuide: the home page did not appear\n";
+            return 1;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (link) program.navigator->FollowLink(*link);
+    QApplication::processEvents();
+    const QPixmap picture = window.grab();
+    if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
+        std::cerr << "VantrelGuide: cannot write " << file << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vg

@@ -1,0 +1,66 @@
+// VantrelGuide: the handbook reader.
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "reader/MainWindow.h"
+#include "platform/MessageBox.h"
+#include "reader/Program.h"
+#include "reader/ReaderOptions.h"
+#include "reader/Screenshot.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+
+namespace {
+constexpr int kExitBadDatabase = 2;
+constexpr int kExitUsage = 64;
+}  // namespace
+
+int main(int argc, char** argv) {
+    const vg::ReaderOptions options =
+        vg::ParseReaderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::cerr << "VantrelGuide: " << options.error << "\n\n" << vg::ReaderUsage();
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::cout << vg::ReaderUsage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << vg::ReaderVersion();
+        return 0;
+    }
+    // A screenshot needs no display.
+    if (options.screenshot && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VantrelGuide"));
+    vg::Program program(vg::ProgramPaths::Resolve(options.content));
+
+    vg::SingleInstance instance(vg::SingleInstance::DefaultName(
+        QStringLiteral("Vg06"), QStringLiteral("Vantrel Guide 2006")));
+    // A screenshot run works beside a running reader.
+    if (!options.screenshot && !instance.BecomePrimary()) return 0;
+
+    if (options.screenshot) {
+        program.showMessage = [](const QString& text, const QString& caption, unsigned) {
+            std::cerr << caption.toStdString() << ": " << text.toStdString() << '\n';
+            return static_cast<int>(vg::kIdNo);
+        };
+    }
+    vg::MainWindow window(program, !options.noSip);
+    QObject::connect(&instance, &vg::SingleInstance::raiseRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+    vg::TerminationSignals termination;
+    QObject::connect(&termination, &vg::TerminationSignals::terminationRequested, &window,
+                     &QWidget::close);
+    if (!window.Create()) return kExitBadDatabase;
+    if (options.screenshot)
+        return vg::TakeScreenshot(program, window, *options.screenshot, options.go);
+    return app.exec();
+}

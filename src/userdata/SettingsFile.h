@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "userdata/Settings.h"
+
+namespace vg {
+
+// A history entry as the settings file keeps it (anchors are not kept).
+struct StoredPlace {
+    int tableField = 0;
+    std::vector<std::uint16_t> records;
+    std::string title;  // UTF-8
+};
+
+// The settings file "VantrelGuide05.ini": display settings and the history, as 8-bit text.
+class SettingsFile {
+  public:
+    static constexpr const char* kFileName = "VantrelGuide05.ini";
+
+    explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+    // Resets the divider ratio and the show-splash value, then reads the file if there is one;
+    // each history line goes to `addEntry`, oldest first. False when there is no file.
+    bool Read(Settings& settings, const std::function<void(StoredPlace)>& addEntry) const;
+    // Writes the whole file anew through a temporary file renamed over the old one, so that a
+    // crash leaves either the old or the new file. False when it could not be written.
+    bool Write(const Settings& settings, const std::vector<StoredPlace>& entries) const;
+
+    const std::filesystem::path& Path() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+};
+
+}  // namespace vg

@@ -1,0 +1,90 @@
+#include "views/home/GroupsView.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "resources/Bitmaps.h"
+#include "platform/ControlId.h"
+#include "resources/HomeButtons.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+
+namespace vg {
+
+namespace {
+
+// An owner-drawn button: its normal face, or its pressed face while held down.
+class FaceButton : public QAbstractButton {
+  public:
+    FaceButton(QWidget* parent, const QPixmap& normal, const QPixmap& pressed)
+        : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
+    }
+
+  private:
+    QPixmap normal_;
+    QPixmap pressed_;
+};
+
+}  // namespace
+
+GroupsView::GroupsView(Program& program, QWidget* parent) : QWidget(parent), program_(program) {
+    setObjectName(QStringLiteral("t_groups"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    hide();
+
+    for (int index = 0; index < kHomeButtonCount; ++index) {
+        const HomeButtonFaces faces = HomeButtonFacesOf(index);
+        auto* button = new FaceButton(this, LoadBitmap(faces.normal), LoadBitmap(faces.pressed));
+        SetControlId(button, kHomeFirstButtonId + index);
+        button->setAccessibleName(index == kQuickReferenceIndex ? QStringLiteral("Quick Reference")
+                                                                : QString(QChar('A' + index)));
+        const HomeButtonPlace place = HomeButtonPlaceOf(index);
+        button->setGeometry(place.x, place.y, place.width, place.height);
+        connect(button, &QAbstractButton::clicked, this, [this, index] { OnButton(index); });
+    }
+    auto* picture = new QLabel(this);
+    SetControlId(picture, kPictureId);
+    picture->setPixmap(LoadBitmap(kBmpHomePicture));
+    picture->adjustSize();
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->lower();
+}
+
+void GroupsView::Show(int command) {
+    if (command == 0) {
+        hide();
+        return;
+    }
+    setGeometry(program_.viewRect);
+    show();
+}
+
+void GroupsView::OnButton(int index) {
+    if (!program_.navigator) return;
+    if (index == kQuickReferenceIndex) {
+        program_.navigator->OpenNamedPage("Menu_01");
+        return;
+    }
+    // The letter's search in the index belongs to the index view and its bottom bar.
+    program_.navigator->OpenNamedPage("Index_01");
+}
+
+void GroupsView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (at.x() >= 13 && at.x() <= 174 && at.y() >= 10 && at.y() <= 108 && program_.navigator)
+        program_.navigator->OpenNamedPage("Credits");
+}
+
+}  // namespace vg

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "views/home/GroupsView.h"
+#include "views/history/HistoryView.h"
+#include "views/intro/IntroScreen.h"
+#include "reader/Navigator.h"
+#include "pages/PlainTextPage.h"
+#include "reader/Program.h"
+#include "support/ReaderFixture.h"
+
+namespace vg {
+namespace {
+
+TEST(IntroScreen, HomePageFollowsAfterHalfASecond) {
+    test::ReaderFixture reader;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(reader.Create());
+    Navigator& nav = reader.navigator();
+    EXPECT_EQ(nav.CurrentViewCode(), kViewIntro);
+    EXPECT_TRUE(nav.Intro()->isVisible());
+    EXPECT_TRUE(nav.Intro()->TimerActive());
+    EXPECT_EQ(nav.Groups(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nav.CurrentViewCode() == kViewGroups; }, 5000));
+    EXPECT_GE(clock.elapsed(), IntroScreen::kTimerPeriodMs);
+    EXPECT_FALSE(nav.Intro()->isVisible());
+    EXPECT_FALSE(nav.Intro()->TimerActive());
+    EXPECT_NE(reader.program().menuBar, nullptr);
+}
+
+TEST(IntroScreen, ATickWhileTheViewsAreCreatedDoesNothing) {
+    test::ReaderFixture reader;
+    ASSERT_TRUE(reader.Create());
+    reader.program().startupStage = kStageCreatingViews;
+    QTest::qWait(IntroScreen::kTimerPeriodMs + 200);
+    EXPECT_EQ(reader.navigator().Groups(), nullptr);
+    EXPECT_EQ(reader.navigator().CurrentViewCode(), kViewIntro);
+}
+
+class GroupsViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reader_.Start(); }
+    GroupsView& groups() { return *reader_.navigator().Groups(); }
+    int Entries() { return reader_.navigator().History()->EntryCount(); }
+
+    test::ReaderFixture reader_;
+};
+
+TEST_F(GroupsViewTest, BannerTapsOpenTheCredits) {
+    for (QPoint miss : {QPoint(12, 10), QPoint(13, 109), QPoint(175, 50), QPoint(60, 130)}) {
+        QTest::mouseClick(&groups(), Qt::LeftButton, {}, miss);
+        EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewGroups)
+            << miss.x() << "," << miss.y();
+    }
+    QTest::mouseClick(&groups(), Qt::LeftButton, {}, QPoint(13, 10));
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewPlainText);
+    EXPECT_EQ(reader_.navigator().PlainText()->Title(), "Credits");
+}
+
+TEST_F(GroupsViewTest, HasTwentySevenButtonsAtTheirPlaces) {
+    struct Case {
+        int id;
+        QRect place;
+    };
+    const Case cases[] = {{2000, {10, 159, 23, 22}},  {2008, {202, 159, 23, 22}},
+                          {2009, {10, 190, 23, 22}},  {2018, {21, 221, 23, 22}},
+                          {2025, {189, 221, 23, 22}}, {2026, {102, 129, 116, 20}}};
+    for (const Case& c : cases) {
+        auto* button = groups().findChild<QWidget*>(QString::number(c.id));
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->geometry(), c.place) << c.id;
+    }
+}
+
+TEST_F(GroupsViewTest, QuickReferenceAndLettersReachTheNavigator) {
+    // The quick reference is a table page and the letters open the index: both views arrive
+    // later, so the page on screen stays, but each request is recorded.
+    const int before = Entries();
+    QTest::mouseClick(groups().findChild<QWidget*>("2026"), Qt::LeftButton);
+    EXPECT_EQ(Entries(), before + 1);
+    QTest::mouseClick(groups().findChild<QWidget*>("2012"), Qt::LeftButton);
+    EXPECT_EQ(Entries(), before + 2);
+    EXPECT_EQ(reader_.navigator().History()->Entries().back().title, "Index");
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <fstream>
+#include <sstream>
+
+#include "views/history/HistoryView.h"
+#include "reader/MainWindow.h"
+#include "platform/MenuBar.h"
+#include "resources/MenuDefinition.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "support/ReaderFixture.h"
+#include "platform/Screen.h"
+#include "support/TempDir.h"
+
+namespace vg {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A history on its own, with no navigator behind it.
+class HistoryTest : public ::testing::Test {
+  protected:
+    HistoryTest() : program_(Paths()) { program_.viewRect = ViewArea(); }
+
+    ProgramPaths Paths() {
+        ProgramPaths paths;
+        paths.configDirectory = dir_.Path();
+        return paths;
+    }
+    std::filesystem::path File() const { return dir_ / "VantrelGuide05.ini"; }
+    std::unique_ptr<HistoryView> Make() { return std::make_unique<HistoryView>(program_, nullptr); }
+
+    static int Add(HistoryView& history, int field, std::uint16_t record,
+                   std::optional<std::string> anchor = {}, const QString& title = "t") {
+        return history.AddEntry(title, field, std::span(&record, 1), anchor);
+    }
+
+    test::TempDir dir_;
+    Program program_;
+};
+
+TEST_F(HistoryTest, KeepsTheFiftyNewestEntries) {
+    auto history = Make();
+    for (int i = 1; i <= 51; ++i) Add(*history, i, 0, {}, QString::number(i));
+    EXPECT_EQ(history->EntryCount(), 50);
+    EXPECT_EQ(history->Entries().front().title, "2");
+    EXPECT_EQ(history->CurrentIndex(), 0);
+}
+
+TEST_F(HistoryTest, AnEntryEqualToTheCurrentOneIsDropped) {
+    auto history = Make();
+    EXPECT_EQ(Add(*history, 3, 1, {}, "first"), 0);
+    EXPECT_EQ(Add(*history, 3, 1, {}, "another title"), -1);
+    EXPECT_EQ(Add(*history, 3, 1, std::string("2")), 0);
+    EXPECT_EQ(Add(*history, 3, 1, std::string("2")), -1);
+    EXPECT_EQ(Add(*history, 3, 1, std::string("")), 0);  // an empty anchor is not no anchor
+    EXPECT_EQ(history->EntryCount(), 3);
+}
+
+TEST_F(HistoryTest, SkipNextDropsOneEntry) {
+    auto history = Make();
+    history->SetSkipNext(true);
+    EXPECT_EQ(Add(*history, 1, 0), -1);
+    EXPECT_FALSE(history->SkipNext());
+    EXPECT_EQ(Add(*history, 1, 0), 0);
+}
+
+TEST_F(HistoryTest, ReplaceCurrentAndCurrentPlace) {
+    auto history = Make();
+    std::uint16_t records[] = {7, 8};
+    EXPECT_EQ(history->ReplaceCurrent(QString("x"), true, true, 2, records), -1);
+    Add(*history, 1, 5);
+    Add(*history, 2, 6);
+    int field = -1, record = -1;
+    history->GetCurrentPlace(field, record);
+    EXPECT_EQ(field, 2);
+    EXPECT_EQ(record, 6);
+    EXPECT_EQ(history->ReplaceCurrent(QString("calc"), false, true, 9, records), 0);
+    history->GetCurrentPlace(field, record);
+    EXPECT_EQ(field, 9);
+    EXPECT_EQ(record, 7);
+    EXPECT_EQ(history->Entries().back().title, "calc");
+    EXPECT_EQ(history->Entries().back().records.size(), 2u);
+}
+
+TEST_F(HistoryTest, TheSettingsFileHasItsExactFormat) {
+    {
+        auto history = Make();
+        program_.settings.fontSize = -1;
+        Add(*history, 0, 0, {}, "Home");
+        std::uint16_t records[] = {0x12, 0xabcd};
+        history->AddEntry(QString::fromUtf8("Caf\xC3\xA9 page"), 0x1f, records,
+                          std::string("anchor"));
+    }
+    EXPECT_EQ(ReadFile(File()),
+              "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n"
+              "[VIEW]\nDiv=0.45000\nFontSize=-1\nShowSplash=1\n\n"
+              "[History]\nHItem=000001"
+              "0000|Home\nHItem=1f00020012abcd|Caf\xC3\xA9 page\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "VantrelGuide05.ini.new"));
+}
+
+TEST_F(HistoryTest, ReadingTheSettingsFile) {
+    WriteFile(File(),
+              "[VIEW]\n  Divider=0.7\nFontSize=1\n;ShowSplash=5\nShowSplash=3\nno equals sign\n"
+              "[History]\nHItem=0300010002|Agents: Penicillins\nHItem=030001|no bar\n"
+              "HItem=0300010002|Same place, new title\nHItem=zz00010002|bad "
+              "digits\nHItem=0000010000|Home");
+    auto history = Make();
+    EXPECT_FLOAT_EQ(program_.settings.dividerRatio, 0.7f);  // "Divider" matches the key Div
+    EXPECT_EQ(program_.settings.fontSize, 1);
+    EXPECT_EQ(program_.settings.showSplash, 0);  // a file was read
+    ASSERT_EQ(history->EntryCount(), 2);
+    EXPECT_EQ(history->Entries()[0].title, "Agents: Penicillins");
+    EXPECT_EQ(history->Entries()[0].records, std::vector<std::uint16_t>{2});
+    EXPECT_EQ(history->Entries()[1].title, "Home");  // the last line had no line feed
+    EXPECT_EQ(history->CurrentIndex(), 0);
+    EXPECT_NE(ReadFile(File()).find("ShowSplash=0\n"), std::string::npos);  // written again at once
+}
+
+TEST_F(HistoryTest, WithoutAFileTheDefaultsStand) {
+    program_.settings.dividerRatio = 0.9f;
+    auto history = Make();
+    EXPECT_FLOAT_EQ(program_.settings.dividerRatio, 0.45f);
+    EXPECT_EQ(program_.settings.showSplash, 1);
+    EXPECT_NE(ReadFile(File()).find("ShowSplash=1\n"), std::string::npos);
+}
+
+TEST_F(HistoryTest, ListShowsTenRowsNewestFirstWithTheCurrentSelected) {
+    auto history = Make();
+    for (int i = 1; i <= 12; ++i) Add(*history, i, 0, {}, QString::number(i));
+    history->ShowHistoryList(1);
+    QListWidget* list = history->List();
+    ASSERT_EQ(list->count(), 12);
+    EXPECT_EQ(list->item(0)->text(), "12");
+    EXPECT_EQ(list->item(11)->text(), "1");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->height(), 10 * list->sizeHintForRow(0) + 2);
+    EXPECT_EQ(list->geometry().bottom() + 1, 268);
+    EXPECT_TRUE(history->IsListShown());
+    history->ShowHistoryList(0);
+    EXPECT_FALSE(history->IsListShown());
+}
+
+// The history inside a running reader: steps, the list and the menu-bar buttons.
+class HistoryNavigationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reader_.Start();
+        for (const char* link : {"L020000", "L040001", "L050000"})
+            reader_.navigator().FollowLink(link);
+    }
+    HistoryView& history() { return *reader_.navigator().History(); }
+    bool Enabled(int command) { return reader_.program().menuBar->IsButtonEnabled(command); }
+
+    test::ReaderFixture reader_;
+};
+
+TEST_F(HistoryNavigationTest, BackForwardAndTheButtons) {
+    ASSERT_EQ(history().EntryCount(), 4);
+    EXPECT_TRUE(Enabled(kCmdBack));
+    EXPECT_FALSE(Enabled(kCmdForward));
+    EXPECT_TRUE(Enabled(kCmdHistoryList));
+
+    EXPECT_EQ(history().StepBack(), 0);
+    EXPECT_EQ(history().CurrentIndex(), 1);
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewContentPage);
+    EXPECT_EQ(history().EntryCount(), 4);
+    EXPECT_FALSE(history().SkipNext());
+    EXPECT_TRUE(Enabled(kCmdForward));
+
+    EXPECT_EQ(history().GoToEntry(3), 0);  // the oldest: home
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewGroups);
+    EXPECT_FALSE(Enabled(kCmdBack));
+    EXPECT_EQ(history().StepBack(), -1);
+    EXPECT_EQ(history().GoToEntry(4), -1);
+
+    EXPECT_EQ(history().StepForward(), 0);
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewPlainText);
+    // A new place after stepping back drops the places that were newer.
+    reader_.navigator().FollowLink("L0a0001");
+    EXPECT_EQ(history().EntryCount(), 3);
+    EXPECT_EQ(history().CurrentIndex(), 0);
+    EXPECT_FALSE(Enabled(kCmdForward));
+}
+
+TEST_F(HistoryNavigationTest, ChoosingFromTheListGoesThere) {
+    reader_.window().OnCommand(kCmdHistoryList);
+    ASSERT_TRUE(history().IsListShown());
+    QListWidget* list = history().List();
+    QListWidgetItem* credits = list->item(2);
+    emit list->itemClicked(credits);
+    EXPECT_FALSE(history().IsListShown());
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewPlainText);
+    EXPECT_EQ(history().CurrentIndex(), 2);
+    reader_.window().OnCommand(kCmdHistoryList);
+    reader_.window().OnCommand(kCmdHistoryList);
+    EXPECT_FALSE(history().IsListShown());
+}
+
+TEST_F(HistoryNavigationTest, HistoryAndSettingsSurviveARestart) {
+    reader_.window().OnCommand(kCmdFontLarge);
+    reader_.Close();
+    test::ReaderFixture next;
+    std::filesystem::copy(reader_.ConfigDir() / "VantrelGuide05.ini",
+                          next.ConfigDir() / "VantrelGuide05.ini");
+    next.Start();
+    HistoryView& restored = *next.navigator().History();
+    ASSERT_EQ(restored.EntryCount(), 5);  // the four of the last run, then home again
+    EXPECT_EQ(restored.Entries()[2].title, "Antimicrobial Agents: Penicillins");
+    EXPECT_EQ(next.program().settings.fontSize, 1);
+}
+
+}  // namespace
+}  // namespace vg

@@ -6,6 +6,7 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/MenuDefinition.h"
+#include "platform/QtText.h"
 #include "platform/Screen.h"
 
 namespace vg {
@@ -30,7 +31,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
                 continue;
             }
             QAction* action =
-                popups_[popup]->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+                popups_[popup]->addAction(FromUtf8(item.text));
             action->setData(item.command);
             const int command = item.command;
             connect(action, &QAction::triggered, this,

@@ -7,10 +7,11 @@
 #include <fstream>
 #include <random>
 
+#include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
 #include "database/TableReader.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -33,16 +34,18 @@ std::uint32_t BigEndian(const char* at, int size) {
 // Table 0: 50 000 rows of (UInt32 sorted key, UInt16, Int8, Text); then 299 small tables so
 // the catalog has 300 named content tables.
 class Handbook {
-public:
+  public:
     Handbook() {
         HandbookModel handbook;
         TableModel big = test::MakeTable("Big", {kUInt32, kUInt16, kInt8, kText});
         for (int row = 0; row < kRows; ++row)
-            big.rows.push_back({std::int64_t(row * 2), std::int64_t(row % 65536), std::int64_t(row % 100 - 50),
+            big.rows.push_back({std::int64_t(row * 2), std::int64_t(row % 65536),
+                                std::int64_t(row % 100 - 50),
                                 std::string("entry ") + std::to_string(row)});
         handbook.pages.push_back({"Big", 1006, {big}});
         for (int t = 1; t < kTables; ++t)
-            handbook.pages.push_back({"Page", 2001, {test::MakeTable("Table_" + std::to_string(t), {kUInt16})}});
+            handbook.pages.push_back(
+                {"Page", 2001, {test::MakeTable("Table_" + std::to_string(t), {kUInt16})}});
         test::WriteHandbook(handbook, dir_.Path());
         database.OpenDatabase(dir_.Path());
         data = ReadFile(dir_ / "Data.pdb");
@@ -50,7 +53,7 @@ public:
         rowsOffset = database.DataRecordOffset(database.ReadTableDescriptor(0).dataRecord);
         for (int t = 0; t < database.TableCount(); ++t) {
             std::string name;
-            TableReader(database, database.CatalogTable()).ReadCell(name, 5, t);
+            TableReader(database, database.CatalogTable()).ReadCell(name, kCatalogName, t);
             names.push_back(name);
         }
     }
@@ -89,7 +92,9 @@ void BM_RandomCellCopyBaseline(benchmark::State& state) {
         int column = static_cast<int>(random() % 3);
         int row = static_cast<int>(random() % kRows);
         char cell[4];
-        std::memcpy(cell, h.data.data() + h.rowsOffset + row * Handbook::kRowSize + Handbook::kCellOffsets[column],
+        std::memcpy(cell,
+                    h.data.data() + h.rowsOffset + row * Handbook::kRowSize +
+                        Handbook::kCellOffsets[column],
                     Handbook::kCellSizes[column]);
         std::uint32_t value = BigEndian(cell, Handbook::kCellSizes[column]);
         benchmark::DoNotOptimize(value);
@@ -118,8 +123,8 @@ void BM_FindRow(benchmark::State& state) {
         int found = reader.FindRow(CellKey(static_cast<std::int64_t>(random() % kRows) * 2), 0);
         benchmark::DoNotOptimize(found);
     }
-    state.counters["cells/search"] =
-        static_cast<double>(h.database.CellReads() - reads) / static_cast<double>(state.iterations());
+    state.counters["cells/search"] = static_cast<double>(h.database.CellReads() - reads) /
+                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FindRow);
 

@@ -6,7 +6,13 @@
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
+#include "database/CrossReferenceLayout.h"
+#include "database/FigureLayout.h"
+#include "database/IndexLayout.h"
 #include "database/PageKind.h"
+#include "database/PlainTextLayout.h"
+#include "database/TablePageLayout.h"
+#include "database/TreePageLayout.h"
 
 namespace vg {
 
@@ -212,11 +218,11 @@ std::string CheckContext::PlaceProblem(int tableField, int record,
         if (target.kind == kTreeHtmlPage || target.kind == kTablePage) {
             exists = record <= rows;
         } else if (target.kind == kFigurePage) {
-            exists = FirstRowWith(table, 0, record) >= 0;
+            exists = FirstRowWith(table, kFigureRecord, record) >= 0;
         } else if (target.kind == kCrossReferencePage) {
-            exists = record <= rows || FirstRowWith(table, 0, record) >= 0;
+            exists = record <= rows || FirstRowWith(table, kFootnoteRecord, record) >= 0;
         } else if (target.kind == kIndexPage && table == target.firstTable) {
-            exists = FirstRowWith(table, 0, record) >= 0;
+            exists = FirstRowWith(table, kIndexEntryKey, record) >= 0;
         }
         if (!exists)
             return "record " + std::to_string(record) + " of table " + target.name +
@@ -229,7 +235,7 @@ std::string CheckContext::PlaceProblem(int tableField, int record,
 std::string CheckContext::AnchorProblem(int table, int record, const std::string& anchor) {
     const CheckedTable& target = Table(table);
     if (target.kind == kPlainTextPage) {
-        if (HasAnchorNamed(Text(table, 0, 0), anchor)) return {};
+        if (HasAnchorNamed(Text(table, kPlainTextRow, kPlainTextColumn), anchor)) return {};
         return "anchor \"" + anchor + "\" is not named in the text of " + target.name;
     }
     if ((target.kind != kTreeHtmlPage && target.kind != kTablePage) || record == 0) return {};
@@ -247,15 +253,17 @@ int CheckContext::LabelledSections(int table, int record) {
     int level = entry.level;
     int levels = entry.levelCount;
     int last = entry.firstTable + levels - 1;
-    int row = FirstRowWith(last, level - 1, record);
+    int row = FirstRowWith(last, LevelKeyColumn(level - 1), record);
     if (row < 0) return 0;
-    int contentRow = static_cast<int>(Number(last, row, levels - 1).value_or(0)) - 1;
+    int contentRow =
+        static_cast<int>(Number(last, row, LevelKeyColumn(levels - 1)).value_or(0)) - 1;
     bool tree = entry.kind == kTreeHtmlPage;
-    int first = tree ? levels + 1 : (level == levels ? levels + 2 : levels + 1);
+    int first = tree ? TreePageFirstSection(levels) : ContentPageFirstColumn(level, levels);
     int sections = 0;
     for (int column = first; column < Reader(last).ColumnCount(); ++column) {
         std::string label =
-            LabelAt(Table(last).labels, tree ? column - levels - 1 : column - levels - 2);
+            LabelAt(Table(last).labels, tree ? TreePageSectionLabel(column, levels)
+                                             : TablePageSectionLabel(column, levels));
         if (!label.empty() && !Text(last, contentRow, column).empty()) ++sections;
     }
     return sections;

@@ -5,16 +5,18 @@
 #include <map>
 #include <set>
 
-#include "database/CatalogLayout.h"
 #include "authoring/CheckContext.h"
-#include "database/ContentDatabase.h"
 #include "authoring/FileAccess.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/ImageStoreLayout.h"
-#include "text/LinkAddress.h"
-#include "database/PageKind.h"
 #include "authoring/PageLayoutChecks.h"
 #include "authoring/TextCheck.h"
+#include "database/CatalogLayout.h"
+#include "database/ContentDatabase.h"
+#include "database/CrossReferenceLayout.h"
+#include "database/FigureLayout.h"
+#include "database/PageKind.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 
@@ -198,7 +200,8 @@ class Checker {
             context_.Report(last, -1, -1,
                             "lies before T4_01_01; the grids between them use the key CRTInfoT04");
         for (const char* key : {"CRTInfo", "CRTInfoT04"})
-            if (int table = context_.Find(key); table >= 0 && context_.Text(table, 0, 0).empty())
+            if (int table = context_.Find(key);
+                table >= 0 && context_.Text(table, kGridKeyRow, kGridKeyColumn).empty())
                 context_.Report(table, 0, 0, "the key text (row 0, column 0, Text) is missing");
         if (context_.Database().FirstTableOfKind(kKeyPage) < 0)
             context_.Report(-1, -1, -1,
@@ -349,13 +352,13 @@ class Checker {
             return;
         }
         for (int table : figureTables) {
-            if (!context_.ExpectNumeric(table, 0, "the figure's record number") ||
-                !context_.ExpectText(table, 1, "the figure's title"))
+            if (!context_.ExpectNumeric(table, kFigureRecord, "the figure's record number") ||
+                !context_.ExpectText(table, kFigureTitle, "the figure's title"))
                 continue;
             for (int row = 0; row < static_cast<int>(context_.Reader(table).RowCount()); ++row) {
-                std::int64_t figure = context_.Number(table, row, 0).value_or(0) - 1;
+                std::int64_t figure = context_.Number(table, row, kFigureRecord).value_or(0) - 1;
                 if (std::string problem = PictureRecordProblem(records, figure); !problem.empty())
-                    context_.Report(table, row, 0,
+                    context_.Report(table, row, kFigureRecord,
                                     "figure " + std::to_string(figure) + ": " + problem);
             }
         }

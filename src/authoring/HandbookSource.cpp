@@ -6,15 +6,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "database/CatalogLayout.h"
-#include "database/ColumnType.h"
-#include "database/ContentDatabase.h"
 #include "authoring/FileAccess.h"
 #include "authoring/ImageStoreLayout.h"
 #include "authoring/PdbWriter.h"
 #include "authoring/SymbolicLinks.h"
 #include "authoring/TextCheck.h"
 #include "authoring/UniqueIds.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
 
 namespace vg {
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 
 namespace vg {
@@ -64,6 +65,27 @@ std::string Container(const std::string& name, const char* type,
 std::string Where(const TableModel& table, std::size_t row, std::size_t column) {
     return "table " + table.name + " row " + std::to_string(row) + " column " +
            std::to_string(column);
+}
+
+// A column of a generated table, at the place its layout gives it.
+struct PlacedColumn {
+    int column;
+    ColumnModel model;
+};
+
+// A generated table whose label list names its columns in order.
+TableModel GeneratedTable(const char* name, int columnCount,
+                          std::initializer_list<PlacedColumn> columns) {
+    TableModel table;
+    table.name = name;
+    table.columns.resize(columnCount);
+    for (const PlacedColumn& placed : columns) table.columns[placed.column] = placed.model;
+    for (const ColumnModel& column : table.columns) table.labels += "|" + column.label;
+    return table;
+}
+
+std::vector<CellValue>& NewRow(TableModel& table) {
+    return table.rows.emplace_back(table.columns.size());
 }
 
 class Layout {
@@ -126,20 +148,19 @@ class Layout {
                                             tables_[std::get<0>(places[i]) - 1].model->name);
         if (places.size() > 0xFFFF) throw std::invalid_argument("more than 65535 unique ids");
 
-        linkToUid_ = {kGeneratedTableNames[0],
-                      "|Row|Table|Record|Id",
-                      0,
-                      {{"Row", kUInt16, false, true},
-                       {"Table", kUInt16},
-                       {"Record", kUInt16},
-                       {"Id", kUInt32}},
-                      {},
-                      {}};
+        linkToUid_ = GeneratedTable(kGeneratedTableNames[0], kLinkToUidColumns,
+                                    {{kLinkToUidKey, {"Row", kUInt16, false, true}},
+                                     {kLinkToUidTableField, {"Table", kUInt16}},
+                                     {kLinkToUidRecord, {"Record", kUInt16}},
+                                     {kLinkToUidUid, {"Id", kUInt32}}});
         std::vector<std::size_t> byUid(places.size());
         for (std::size_t i = 0; i < places.size(); ++i) {
             auto [field, record, uid] = places[i];
-            linkToUid_.rows.push_back({std::int64_t(i + 1), std::int64_t(field),
-                                       std::int64_t(record), std::int64_t(uid)});
+            std::vector<CellValue>& row = NewRow(linkToUid_);
+            row[kLinkToUidKey] = std::int64_t(i + 1);
+            row[kLinkToUidTableField] = std::int64_t(field);
+            row[kLinkToUidRecord] = std::int64_t(record);
+            row[kLinkToUidUid] = std::int64_t(uid);
             byUid[i] = i;
         }
         std::stable_sort(byUid.begin(), byUid.end(), [&](std::size_t a, std::size_t b) {
@@ -150,48 +171,51 @@ class Layout {
                 throw std::invalid_argument("unique id " +
                                             std::to_string(std::get<2>(places[byUid[i]])) +
                                             " is given to two places");
-        uidToLink_ = {kGeneratedTableNames[1],
-                      "|Index|Row",
-                      0,
-                      {{"Index", kUInt16, false, true}, {"Row", kUInt16}},
-                      {},
-                      {}};
-        for (std::size_t i = 0; i < byUid.size(); ++i)
-            uidToLink_.rows.push_back({std::int64_t(i + 1), std::int64_t(byUid[i] + 1)});
+        uidToLink_ = GeneratedTable(
+            kGeneratedTableNames[1], kUidToLinkColumns,
+            {{kUidToLinkKey, {"Index", kUInt16, false, true}}, {kUidToLinkRow, {"Row", kUInt16}}});
+        for (std::size_t i = 0; i < byUid.size(); ++i) {
+            std::vector<CellValue>& row = NewRow(uidToLink_);
+            row[kUidToLinkKey] = std::int64_t(i + 1);
+            row[kUidToLinkRow] = std::int64_t(byUid[i] + 1);
+        }
     }
 
     void BuildPageInfo(int systemPageRow) {
-        pageInfo_ = {kGeneratedTableNames[2],
-                     "|Page|Title|Kind",
-                     0,
-                     {{"Page", kUInt16, false, true}, {"Title", kText}, {"Kind", kUInt16}},
-                     {},
-                     {}};
-        int row = 0;
-        for (const PageModel& page : handbook_.pages)
-            pageInfo_.rows.push_back({std::int64_t(++row), page.title, std::int64_t(page.kind)});
-        pageInfo_.rows.push_back({std::int64_t(systemPageRow), std::string(), std::int64_t(0)});
+        pageInfo_ = GeneratedTable(kGeneratedTableNames[2], kPageInfoColumns,
+                                   {{kPageInfoPage, {"Page", kUInt16, false, true}},
+                                    {kPageInfoTitle, {"Title", kText}},
+                                    {kPageInfoKind, {"Kind", kUInt16}}});
+        auto addPage = [&](int pageRow, const std::string& title, int kind) {
+            std::vector<CellValue>& row = NewRow(pageInfo_);
+            row[kPageInfoPage] = std::int64_t(pageRow);
+            row[kPageInfoTitle] = title;
+            row[kPageInfoKind] = std::int64_t(kind);
+        };
+        int pageRow = 0;
+        for (const PageModel& page : handbook_.pages) addPage(++pageRow, page.title, page.kind);
+        addPage(systemPageRow, std::string(), 0);
     }
 
     void BuildCatalog() {
-        catalog_ = {kGeneratedTableNames[3],
-                    "|Page|Table|Level|Role|Columns|Name|Labels",
-                    0,
-                    {{"Page", kUInt16},
-                     {"Table", kUInt16, false, true},
-                     {"Level", kUInt16},
-                     {"Role", kUInt16},
-                     {"Columns", kUInt16},
-                     {"Name", kText},
-                     {"Labels", kText}},
-                    {},
-                    {}};
+        catalog_ = GeneratedTable(kGeneratedTableNames[3], kCatalogColumns,
+                                  {{kCatalogPageRow, {"Page", kUInt16}},
+                                   {kCatalogTableField, {"Table", kUInt16, false, true}},
+                                   {kCatalogLevel, {"Level", kUInt16}},
+                                   {kCatalogRole, {"Role", kUInt16}},
+                                   {kCatalogColumnCount, {"Columns", kUInt16}},
+                                   {kCatalogName, {"Name", kText}},
+                                   {kCatalogLabels, {"Labels", kText}}});
         for (std::size_t t = 0; t < tables_.size(); ++t) {
             const PlacedTable& placed = tables_[t];
-            catalog_.rows.push_back({std::int64_t(placed.pageRow), std::int64_t(t + 1),
-                                     std::int64_t(placed.level), std::int64_t(placed.model->role),
-                                     std::int64_t(placed.model->columns.size()), placed.model->name,
-                                     placed.model->labels});
+            std::vector<CellValue>& row = NewRow(catalog_);
+            row[kCatalogPageRow] = std::int64_t(placed.pageRow);
+            row[kCatalogTableField] = std::int64_t(t + 1);
+            row[kCatalogLevel] = std::int64_t(placed.level);
+            row[kCatalogRole] = std::int64_t(placed.model->role);
+            row[kCatalogColumnCount] = std::int64_t(placed.model->columns.size());
+            row[kCatalogName] = placed.model->name;
+            row[kCatalogLabels] = placed.model->labels;
         }
     }
 

@@ -8,13 +8,15 @@
 #include <set>
 #include <stdexcept>
 
-#include "database/ColumnType.h"
 #include "authoring/HandbookSource.h"
-#include "database/PageKind.h"
 #include "authoring/PictureFile.h"
 #include "authoring/SymbolicLinks.h"
 #include "authoring/TextCheck.h"
 #include "authoring/UniqueIds.h"
+#include "database/ColumnType.h"
+#include "database/FigureLayout.h"
+#include "database/IndexLayout.h"
+#include "database/PageKind.h"
 
 namespace vg {
 
@@ -174,9 +176,12 @@ class SourceWriter {
         if (page.kind == kIndexPage) indexSeen_ = true;
         for (std::size_t level = 0; level < page.tables.size(); ++level) {
             const TableModel& table = page.tables[level];
-            // The index's target table fields: column 3 of its entries, column 4 of its places.
-            int tableFieldColumn = !firstIndexPage ? -1 : level == 0 ? 3 : level == 1 ? 4 : -1;
-            int figureColumn = page.kind == kFigurePage ? 0 : -1;
+            // The index's target table fields, in its entries and in its places.
+            int tableFieldColumn = !firstIndexPage               ? -1
+                                   : level == 0                  ? kIndexTarget
+                                   : level == kIndexPlacesOffset ? kIndexPlaceTableField
+                                                                 : -1;
+            int figureColumn = page.kind == kFigurePage ? kFigureRecord : -1;
             out += TableJson(table, firstTable + static_cast<int>(level), fixed, tableFieldColumn,
                              figureColumn);
             out += level + 1 < page.tables.size() ? ",\n" : "\n";

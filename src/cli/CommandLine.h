@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "text/ExitStatus.h"
+
 namespace vg {
 
 class ContentDatabase;
-
-// Exit statuses of vgtool, documented in README.
-enum ExitStatus : int {
-    kExitOk = 0,
-    kExitFailure = 1,         // the command ran and found nothing, or a problem in its input
-    kExitBadDatabase = 2,     // content files missing, unreadable or foreign
-    kExitNotHtml = 3,         // the link is not shown as an HTML page
-    kExitUsage = 64,
-};
 
 // What a command is handed: its own arguments and the streams to answer on.
 struct CommandContext {

@@ -2,6 +2,7 @@
 
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
+#include "database/HalvingSearch.h"
 #include "database/TableCursor.h"
 
 namespace vg {
@@ -12,7 +13,8 @@ namespace {
 int StoredRecordCount(const PdbFile& file) {
     std::uint32_t count = file.RecordCount();
     std::uint32_t firstRecord = file.U32(PdbFile::kHeaderSize);
-    if (firstRecord < PdbFile::kHeaderSize || firstRecord > file.Size()) return static_cast<int>(count);
+    if (firstRecord < PdbFile::kHeaderSize || firstRecord > file.Size())
+        return static_cast<int>(count);
     std::uint32_t listed = (firstRecord - PdbFile::kHeaderSize) / 8;
     if (listed > count && listed <= 0xFFFFFF && (listed - count) % 0x10000 == 0)
         return static_cast<int>(listed);
@@ -21,7 +23,9 @@ int StoredRecordCount(const PdbFile& file) {
 }  // namespace
 
 ContentDatabase::ContentDatabase() = default;
-ContentDatabase::~ContentDatabase() { CloseDatabase(); }
+ContentDatabase::~ContentDatabase() {
+    CloseDatabase();
+}
 
 void ContentDatabase::OpenDatabase(const std::filesystem::path& directory) {
     CloseDatabase();
@@ -31,7 +35,7 @@ void ContentDatabase::OpenDatabase(const std::filesystem::path& directory) {
     stringCount_ = StoredRecordCount(strings_);
     tableCount_ = structure_.RecordCount();
     pageInfo_ = std::make_unique<TableReader>(*this, PageInfoTable());
-    catalog_ = std::make_unique<TableCursor>(*this, CatalogTable());
+    catalog_ = std::make_unique<TableReader>(*this, CatalogTable());
     linkToUidTable_ = FindTable(kLinkToUidTableName);
     uidToLinkTable_ = FindTable(kUidToLinkTableName);
     if (linkToUidTable_ >= 0 && uidToLinkTable_ >= 0) {
@@ -100,7 +104,8 @@ std::uint64_t ContentDatabase::ReadRawCell(std::uint64_t rowsOffset, std::uint32
 }
 
 std::uint32_t ContentDatabase::ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,
-                                              std::uint32_t cellOffset, std::uint32_t rowSize) const {
+                                              std::uint32_t cellOffset,
+                                              std::uint32_t rowSize) const {
     return static_cast<std::uint32_t>(ReadRawCell(rowsOffset, row, cellOffset, 3, rowSize));
 }
 
@@ -110,14 +115,17 @@ std::string_view ContentDatabase::TextBytes(std::uint32_t text) const {
     if (text == kNoText || text >= static_cast<std::uint32_t>(stringCount_)) return {};
     std::uint64_t entry = PdbFile::kHeaderSize + 8ull * text;
     std::uint32_t offset = strings_.U32(entry);
-    std::uint64_t end = text + 1 < static_cast<std::uint32_t>(stringCount_) ? strings_.U32(entry + 8)
-                                                                            : strings_.Size();
+    std::uint64_t end = text + 1 < static_cast<std::uint32_t>(stringCount_)
+                            ? strings_.U32(entry + 8)
+                            : strings_.Size();
     // Lengths are 16-bit: a longer text is cut to its length modulo 65 536.
     auto length = static_cast<std::uint16_t>(end - offset);
     return strings_.Bytes(offset, length);
 }
 
-std::string ContentDatabase::ReadText(std::uint32_t text) const { return std::string(TextBytes(text)); }
+std::string ContentDatabase::ReadText(std::uint32_t text) const {
+    return std::string(TextBytes(text));
+}
 
 std::uint16_t ContentDatabase::TextLength(std::uint32_t text) const {
     return static_cast<std::uint16_t>(TextBytes(text).size());
@@ -127,8 +135,9 @@ std::uint16_t ContentDatabase::TextLength(std::uint32_t text) const {
 
 int ContentDatabase::FindTable(std::string_view name) {
     if (!catalog_) return -1;
-    for (int row = catalog_->FirstRow(); row >= 0; row = catalog_->NextRow()) {
-        if (catalog_->CompareCell(kCatalogName, row, CellKey(name), kText) == 0) return row;
+    TableCursor walk(*catalog_);
+    for (int row = walk.FirstRow(); row >= 0; row = walk.NextRow()) {
+        if (walk.CompareCell(kCatalogName, row, CellKey(name), kText) == 0) return row;
     }
     return -1;
 }
@@ -136,8 +145,8 @@ int ContentDatabase::FindTable(std::string_view name) {
 int ContentDatabase::PageRow(int table) {
     if (!catalog_) return 0;
     std::int64_t pageRow = 0;
-    catalog_->SeekRow(CellKey(table + 1), kCatalogTableField);
-    catalog_->ReadCurrent(pageRow, kCatalogPageRow);
+    catalog_->ReadCell(pageRow, kCatalogPageRow,
+                       catalog_->FindRow(CellKey(table + 1), kCatalogTableField));
     return static_cast<int>(pageRow);
 }
 
@@ -162,7 +171,9 @@ int ContentDatabase::MaxPageTitleLength() const {
     return pageInfo_ ? pageInfo_->ColumnWidth(kPageInfoTitle) : 0;
 }
 
-int ContentDatabase::PageOfTable(int table) { return PageRow(table) - 1; }
+int ContentDatabase::PageOfTable(int table) {
+    return PageRow(table) - 1;
+}
 
 int ContentDatabase::FirstTableOfKind(int kind) {
     if (!pageInfo_) return -1;
@@ -178,10 +189,11 @@ int ContentDatabase::TableLevel(int table) {
     int pageRow = PageRow(table);
     if (!catalog_) return 0;
     int level = 0;
-    for (int row = catalog_->SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
-         row = catalog_->NextRow()) {
+    TableCursor walk(*catalog_);
+    for (int row = walk.SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
+         row = walk.NextRow()) {
         std::int64_t field = 0;
-        catalog_->ReadCurrent(field, kCatalogTableField);
+        walk.ReadCurrent(field, kCatalogTableField);
         if (field > table + 1) break;
         ++level;
     }
@@ -192,10 +204,11 @@ int ContentDatabase::LevelCount(int table) {
     int pageRow = PageRow(table);
     if (!catalog_) return 0;
     int count = 0;
-    for (int row = catalog_->SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
-         row = catalog_->NextRow()) {
+    TableCursor walk(*catalog_);
+    for (int row = walk.SeekRow(CellKey(pageRow), kCatalogPageRow); row >= 0;
+         row = walk.NextRow()) {
         std::int64_t rowPage = 0;
-        catalog_->ReadCurrent(rowPage, kCatalogPageRow);
+        walk.ReadCurrent(rowPage, kCatalogPageRow);
         if (rowPage > pageRow) break;
         ++count;
     }
@@ -226,26 +239,11 @@ bool ContentDatabase::LinkToUid(std::uint32_t& uid, int tableField, int record) 
         return true;
     }
     const TableReader& places = *linkToUid_;
-    auto equalsPlace = [&](int row) {
-        return places.CompareCell(kLinkToUidTableField, row, CellKey(tableField), kUInt16) == 0 &&
-               places.CompareCell(kLinkToUidRecord, row, CellKey(record), kUInt16) == 0;
-    };
-    int rowCount = static_cast<int>(places.RowCount());
-    int lo = 0, hi = rowCount - 1, mid = 0;
-    while (lo <= hi) {
-        mid = (lo + hi) / 2;
-        int order = places.CompareCell(kLinkToUidTableField, mid, CellKey(tableField), kUInt16);
-        if (order == 0) order = places.CompareCell(kLinkToUidRecord, mid, CellKey(record), kUInt16);
-        if (order < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    int found = -1;
-    if (rowCount > 0 && equalsPlace(mid))
-        found = mid;
-    else if (mid < rowCount - 1 && equalsPlace(mid + 1))
-        found = mid + 1;
+    int found = FindFirstRow(static_cast<int>(places.RowCount()), [&](int row) {
+        int order = places.CompareCell(kLinkToUidTableField, row, CellKey(tableField), kUInt16);
+        return order != 0 ? order
+                          : places.CompareCell(kLinkToUidRecord, row, CellKey(record), kUInt16);
+    });
     if (found < 0) return false;
     std::int64_t id = 0;
     places.ReadCell(id, kLinkToUidUid, found);
@@ -264,26 +262,12 @@ bool ContentDatabase::UidToLink(int& tableField, int& record, std::uint32_t uid)
         index.ReadCell(n, kUidToLinkRow, indexRow);
         return static_cast<int>(n) - 1;
     };
-    auto holdsUid = [&](int indexRow) {
-        int row = placeRow(indexRow);
-        return row >= 0 && places.CompareCell(kLinkToUidUid, row, CellKey(uid), kUInt32) == 0;
-    };
-    int rowCount = static_cast<int>(index.RowCount());
-    int lo = 0, hi = rowCount - 1, mid = 0;
-    while (lo <= hi) {
-        mid = (lo + hi) / 2;
-        if (places.CompareCell(kLinkToUidUid, placeRow(mid), CellKey(uid), kUInt32) < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    int found = -1;
-    if (rowCount > 0 && holdsUid(mid))
-        found = mid;
-    else if (mid < rowCount - 1 && holdsUid(mid + 1))
-        found = mid + 1;
-    if (found < 0) return false;
-    int row = placeRow(found);
+    int found = FindFirstRow(static_cast<int>(index.RowCount()), [&](int indexRow) {
+        return places.CompareCell(kLinkToUidUid, placeRow(indexRow), CellKey(uid), kUInt32);
+    });
+    // A damaged index row that points at no place compares as an id of 0.
+    int row = found < 0 ? -1 : placeRow(found);
+    if (row < 0 || static_cast<std::uint32_t>(row) >= places.RowCount()) return false;
     std::int64_t field = 0, number = 0;
     places.ReadCell(field, kLinkToUidTableField, row);
     places.ReadCell(number, kLinkToUidRecord, row);

@@ -12,7 +12,6 @@
 namespace vg {
 
 class TableReader;
-class TableCursor;
 
 struct ColumnDescriptor {
     std::uint8_t typeByte = 0;
@@ -30,7 +29,7 @@ struct TableDescriptor {
 // The handbook's content: three read-only PDB files holding numbered, typed tables,
 // plus the database-wide look-ups built on the catalog, page-info and unique-id tables.
 class ContentDatabase {
-public:
+  public:
     static constexpr const char* kExpectedName = "VantrelGuide Database by ZELMOR";
 
     ContentDatabase();
@@ -82,7 +81,7 @@ public:
     // Cells read from Data.pdb so far (benchmarks and tests check the search costs with it).
     std::uint64_t CellReads() const { return cellReads_; }
 
-private:
+  private:
     struct UidCache {
         std::int64_t tableField = -1;
         std::int64_t record = -1;
@@ -101,7 +100,9 @@ private:
     int linkToUidTable_ = -1;
     int uidToLinkTable_ = -1;
     std::unique_ptr<TableReader> pageInfo_;
-    std::unique_ptr<TableCursor> catalog_;
+    // Every look-up that walks the catalog does so with a cursor of its own, so one nested in
+    // another's walk cannot move it.
+    std::unique_ptr<TableReader> catalog_;
     std::unique_ptr<TableReader> linkToUid_;
     std::unique_ptr<TableReader> uidToLink_;
     UidCache uidCache_;

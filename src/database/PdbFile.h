@@ -11,7 +11,7 @@ namespace vg {
 // bytes that lie past the end of the file read as zero, so a damaged or hostile file
 // can never make a read leave the mapping.
 class PdbFile {
-public:
+  public:
     static constexpr std::uint64_t kHeaderSize = 78;
 
     PdbFile() = default;
@@ -38,7 +38,7 @@ public:
     // The bytes [offset, offset + length) that lie inside the file.
     std::string_view Bytes(std::uint64_t offset, std::uint64_t length) const;
 
-private:
+  private:
     const unsigned char* data_ = nullptr;
     std::uint64_t size_ = 0;
 };

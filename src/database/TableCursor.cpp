@@ -6,6 +6,10 @@ TableCursor::TableCursor(ContentDatabase& database, int table) : TableReader(dat
     FirstRow();
 }
 
+TableCursor::TableCursor(const TableReader& table) : TableReader(table) {
+    FirstRow();
+}
+
 int TableCursor::FirstRow() {
     currentRow_ = RowCount() > 0 ? 0 : -1;
     return currentRow_;

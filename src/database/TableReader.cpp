@@ -1,11 +1,14 @@
 #include "database/TableReader.h"
 
 #include "database/ColumnType.h"
+#include "database/HalvingSearch.h"
 
 namespace vg {
 
 namespace {
-int Sign(std::int64_t difference) { return difference < 0 ? -1 : difference > 0 ? 1 : 0; }
+int Sign(std::int64_t difference) {
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+}
 unsigned char Lower(char c) {
     auto u = static_cast<unsigned char>(c);
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
@@ -102,8 +105,9 @@ bool TableReader::ReadCell(std::int64_t& number, int column, int row) const {
     if (!HasCell(column, row)) return false;
     const Column& c = columns_[column];
     if (c.type == kText || c.cellSize == 0) return false;
-    std::uint64_t raw = database_->ReadRawCell(rowsOffset_, static_cast<std::uint32_t>(row),
-                                               3u * prefixCount_ + c.cellOffset, c.cellSize, rowSize_);
+    std::uint64_t raw =
+        database_->ReadRawCell(rowsOffset_, static_cast<std::uint32_t>(row),
+                               3u * prefixCount_ + c.cellOffset, c.cellSize, rowSize_);
     number = CastToType(static_cast<std::int64_t>(raw), c.type);
     return true;
 }
@@ -138,22 +142,8 @@ int TableReader::CompareTextPrefix(int column, int row, std::string_view key, in
 }
 
 int TableReader::FindRow(const CellKey& key, int column) const {
-    // Converges on the boundary between cells below the key and the rest, so among equal
-    // cells the first is found. hi starts at the row count: a probe there reads an
-    // unreadable cell, which counts as zero and sends the search left.
-    auto rowCount = static_cast<int>(rowCount_);
-    int lo = 0, hi = rowCount, mid = 0;
-    while (lo <= hi) {
-        mid = (lo + hi) / 2;
-        if (CompareCell(column, mid, key) < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    // Only real rows can be an answer: an unreadable probe past the end may equal a zero key.
-    if (mid < rowCount && CompareCell(column, mid, key) == 0) return mid;
-    if (mid < rowCount - 1 && CompareCell(column, mid + 1, key) == 0) return mid + 1;
-    return -1;
+    return FindFirstRow(static_cast<int>(rowCount_),
+                        [&](int row) { return CompareCell(column, row, key); });
 }
 
 }  // namespace vg

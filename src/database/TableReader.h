@@ -24,7 +24,7 @@ struct CellKey {
 
 // Reads the cells of one table. Cheap to open; holds no file data of its own.
 class TableReader {
-public:
+  public:
     explicit TableReader(ContentDatabase& database) : database_(&database) {}
     TableReader(ContentDatabase& database, int table);
     virtual ~TableReader() = default;
@@ -63,10 +63,10 @@ public:
     // First row whose cell equals the key, by halving search on a column sorted ascending; or -1.
     int FindRow(const CellKey& key, int column) const;
 
-protected:
+  protected:
     ContentDatabase& Database() const { return *database_; }
 
-private:
+  private:
     struct Column {
         ColumnDescriptor descriptor;
         int type = 0;

@@ -1,5 +1,6 @@
 #include "userdata/SettingsFile.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,32 @@ namespace vg {
 namespace {
 // Lines are read in pieces of at most this many characters, as by a 767-byte line buffer.
 constexpr std::size_t kLinePiece = 766;
+
+// The divider ratio as "%5.5f" writes it in the C locale. The program's locale may use a decimal
+// comma, and a file written under one locale must read back under any other.
+std::string FormatRatio(float ratio) {
+    char text[64];
+    auto [end, error] = std::to_chars(text, text + sizeof text, static_cast<double>(ratio),
+                                      std::chars_format::fixed, 5);
+    std::string formatted(text, error == std::errc() ? end : text);
+    constexpr std::size_t kWidth = 5;
+    if (formatted.size() < kWidth) formatted.insert(0, kWidth - formatted.size(), ' ');
+    return formatted;
+}
+
+// The decimal fraction at the start of the text, as strtof reads it in the C locale: leading
+// white space and a sign are skipped, reading stops at the first character that does not fit,
+// and a text without a number gives 0.
+float ParseRatio(std::string_view text) {
+    std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string_view::npos) return 0;
+    text.remove_prefix(start);
+    bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    float value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return 0;
+    return negative ? -value : value;
+}
 
 std::optional<int> HexField(std::string_view text, std::size_t& at, std::size_t digits) {
     if (text.size() < at + digits) return std::nullopt;
@@ -59,7 +86,7 @@ void ReadLine(std::string_view line, Settings& settings,
     // Keys match by prefix, case-sensitively, in this order.
     if (line.starts_with("Version")) return;
     if (line.starts_with("Div")) {
-        settings.dividerRatio = std::strtof(value.c_str(), nullptr);
+        settings.dividerRatio = ParseRatio(value);
     } else if (line.starts_with("FontSize")) {
         settings.fontSize = std::atoi(value.c_str());
     } else if (line.starts_with("ShowSplash")) {
@@ -96,9 +123,8 @@ bool SettingsFile::Write(const Settings& settings, const std::vector<StoredPlace
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         char number[64];
-        std::snprintf(number, sizeof number, "%5.5f", static_cast<double>(settings.dividerRatio));
         out << "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n[VIEW]\n"
-            << "Div=" << number << "\nFontSize=" << settings.fontSize
+            << "Div=" << FormatRatio(settings.dividerRatio) << "\nFontSize=" << settings.fontSize
             << "\nShowSplash=" << settings.showSplash << "\n\n[History]\n";
         for (const StoredPlace& place : entries) {
             std::snprintf(number, sizeof number, "%02hx%04hx",

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "database/ColumnType.h"
 #include "authoring/ContentChecker.h"
-#include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/SourceFixture.h"
 #include "authoring/UniqueIds.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "support/Fixtures.h"
 
 namespace vg {
 namespace {
@@ -180,6 +180,9 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
         {"link to a missing record",
          [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L0c0009'>b</A>"); },
          "E_02", 0, 4, "link L0c0009: record 9 of table E_02 does not exist (2 rows)"},
+        {"direct link shorter than a link address",
+         [](HandbookModel& h) { Table(h, "Menu_01").rows[0][1] = Txt("L0b01"); }, "Menu_01", 0, 1,
+         "the direct link \"L0b01\" is shorter than a link address"},
         {"link to a missing table",
          [](HandbookModel& h) { Table(h, "Menu_01").rows[0][1] = Txt("L630000"); }, "Menu_01", 0, 1,
          "table field 99 names no table"},
@@ -227,8 +230,9 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
                           {{Num(1), Num(1)}, {Num(2), Num(2)}});
          },
          "EBook_uID2LinkIx", 1, 1, "the unique ids it points to must ascend (8 follows 9)"},
-        {"missing named table", [](HandbookModel& h) { Table(h, "CRTInfoT04").name = "CRTInfoT05"; },
-         "", -1, -1, "no table named CRTInfoT04, which the reader opens by name"},
+        {"missing named table",
+         [](HandbookModel& h) { Table(h, "CRTInfoT04").name = "CRTInfoT05"; }, "", -1, -1,
+         "no table named CRTInfoT04, which the reader opens by name"},
         {"grid page without its cells table",
          [](HandbookModel& h) { Table(h, "T4_01_05").role = 0; }, "T4_01_01", -1, -1,
          "a table of role 99 (the cells)"},
@@ -240,10 +244,12 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
          [](HandbookModel& h) { Table(h, "Fig_01").rows[0][0] = Num(2); }, "Fig_01", 0, 0,
          "figure 1: the image store has no record 2"},
         {"text the reader cannot decode",
-         [](HandbookModel& h) { Table(h, "Key_01").rows[0][2] = Txt("\xF0\x9F\x98\x80"); }, "Key_01",
-         0, 2, "4-byte UTF-8"},
+         [](HandbookModel& h) { Table(h, "Key_01").rows[0][2] = Txt("\xF0\x9F\x98\x80"); },
+         "Key_01", 0, 2, "4-byte UTF-8"},
         {"grid link in single quotes",
-         [](HandbookModel& h) { Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF='L120001'>1</A>"); },
+         [](HandbookModel& h) {
+             Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF='L120001'>1</A>");
+         },
          "T4_01_05", 1, 1, "double quotes"},
         {"grid link to a missing footnote",
          [](HandbookModel& h) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
+#include "database/TableCursor.h"
 #include "support/Fixtures.h"
 #include "support/TempDir.h"
 
@@ -36,7 +38,7 @@ HandbookModel CatalogHandbook() {
 }
 
 class CatalogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::WriteHandbook(CatalogHandbook(), dir_.Path());
         db_.OpenDatabase(dir_.Path());
@@ -58,7 +60,8 @@ TEST_F(CatalogTest, PagesKindsTitlesAndLevels) {
     EXPECT_EQ(db_.PageKind(0), 2001);
     EXPECT_EQ(db_.PageKind(5), 1002);
     EXPECT_EQ(db_.PageTitle(11), "Three levels — dosing");
-    EXPECT_EQ(db_.PageTitleLength(11), static_cast<int>(std::string("Three levels — dosing").size()));
+    EXPECT_EQ(db_.PageTitleLength(11),
+              static_cast<int>(std::string("Three levels — dosing").size()));
     EXPECT_GE(db_.MaxPageTitleLength(), db_.PageTitleLength(11));
     EXPECT_EQ(db_.PageOfTable(12), 2);
     for (int table : {10, 11, 12}) {
@@ -72,7 +75,8 @@ TEST_F(CatalogTest, PagesKindsTitlesAndLevels) {
 }
 
 TEST_F(CatalogTest, TablesWithoutAPageGiveKindZeroAndEmptyAnswers) {
-    for (int table : {db_.PageInfoTable(), db_.CatalogTable(), db_.TableCount(), db_.TableCount() + 50}) {
+    for (int table :
+         {db_.PageInfoTable(), db_.CatalogTable(), db_.TableCount(), db_.TableCount() + 50}) {
         EXPECT_EQ(db_.PageKind(table), 0) << table;
     }
     for (int table : {db_.TableCount(), 1000, -1}) {
@@ -80,6 +84,29 @@ TEST_F(CatalogTest, TablesWithoutAPageGiveKindZeroAndEmptyAnswers) {
         EXPECT_EQ(db_.TableLevel(table), 0) << table;
         EXPECT_EQ(db_.LevelCount(table), 0) << table;
     }
+}
+
+TEST_F(CatalogTest, LookUpsNestedInsideACatalogWalkLeaveTheWalkWhereItWas) {
+    // The answers each look-up gives on its own.
+    std::vector<std::tuple<int, int, int, int>> alone;
+    for (int table = 0; table < db_.TableCount(); ++table)
+        alone.emplace_back(db_.TableLevel(table), db_.LevelCount(table), db_.PageKind(table),
+                           db_.FindTable(db_.PageTitle(table) == "Other" ? "l3" : "F9"));
+
+    // The same look-ups, each made while another look-up's walk of the catalog is under way:
+    // a name search, then the level walks of the page of every table.
+    std::vector<std::tuple<int, int, int, int>> nested;
+    std::string name = "Other";
+    TableCursor catalog(db_, db_.CatalogTable());
+    for (int row = catalog.FirstRow(); row >= 0; row = catalog.NextRow()) {
+        EXPECT_EQ(catalog.CurrentRow(), static_cast<int>(nested.size()));
+        nested.emplace_back(db_.TableLevel(row), db_.LevelCount(row), db_.PageKind(row),
+                            db_.FindTable(db_.PageTitle(row) == "Other" ? "l3" : "F9"));
+        EXPECT_EQ(db_.FindTable(name), 13) << "a name search after a nested level walk";
+        EXPECT_EQ(db_.TableLevel(12), 3);
+        EXPECT_EQ(db_.LevelCount(11), 3);
+    }
+    EXPECT_EQ(nested, alone);
 }
 
 TEST_F(CatalogTest, TableLabelSkipsTheTextBeforeTheFirstBar) {

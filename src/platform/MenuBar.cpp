@@ -4,20 +4,49 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "resources/Bitmaps.h"
-#include "resources/MenuDefinition.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
+#include "resources/Bitmaps.h"
+#include "resources/MenuDefinition.h"
 
 namespace vg {
 
 namespace {
 constexpr int kButtonWidth = 22;
 constexpr int kSeparatorWidth = 10;
+
+// What a screen reader says for a button: the name of its command.
+QString CommandName(int command) {
+    switch (command) {
+        case kCmdMainMenu:
+            return QStringLiteral("Main menu");
+        case kCmdBack:
+            return QStringLiteral("Back");
+        case kCmdHistoryList:
+            return QStringLiteral("History list");
+        case kCmdForward:
+            return QStringLiteral("Forward");
+        case kCmdHome:
+            return QStringLiteral("Home");
+        case kCmdIndex:
+            return QStringLiteral("Index");
+        case kCmdNotesMenu:
+            return QStringLiteral("Notes");
+        case kCmdBookmarksMenu:
+            return QStringLiteral("Bookmarks");
+        case kCmdKey:
+            return QStringLiteral("Key of abbreviations");
+        case kCmdExit:
+            return QStringLiteral("Exit");
+        default:
+            return {};
+    }
+}
 }  // namespace
 
 MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("menubar"));
+    setAccessibleName(QStringLiteral("Menu bar"));
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
@@ -30,8 +59,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
                 popups_[popup]->addSeparator();
                 continue;
             }
-            QAction* action =
-                popups_[popup]->addAction(FromUtf8(item.text));
+            QAction* action = popups_[popup]->addAction(FromUtf8(item.text));
             action->setData(item.command);
             const int command = item.command;
             connect(action, &QAction::triggered, this,
@@ -48,11 +76,13 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
         }
         auto* button = new QToolButton(this);
         button->setObjectName(QString::number(definition.command));
+        button->setAccessibleName(CommandName(definition.command));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(kMenuBarImageSize, kMenuBarImageSize));
         button->setGeometry(x, 0, kButtonWidth, kMenuBarHeight);
         if (definition.popup >= 0) {
+            popups_[definition.popup]->setAccessibleName(button->accessibleName());
             button->setMenu(popups_[definition.popup]);
             button->setPopupMode(QToolButton::InstantPopup);
             button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

@@ -4,12 +4,13 @@
 #include <QString>
 
 class QSocketNotifier;
+struct sockaddr_un;
 
 namespace vg {
 
 // One reader per user: the first start listens on a local socket in the user's private runtime
 // directory, named after the window class and title; a later start connects to ask for the
-// window and ends.
+// window and ends. Starts at the same moment take turns on a lock file beside the socket.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
@@ -26,6 +27,7 @@ class SingleInstance : public QObject {
     void raiseRequested();
 
   private:
+    bool Listen(const sockaddr_un& address);
     void AcceptRequests();
 
     QString path_;

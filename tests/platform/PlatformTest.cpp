@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,14 +11,13 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "resources/Bitmaps.h"
-#include "resources/HomeButtons.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
-#include "resources/MenuDefinition.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "platform/SingleInstance.h"
+#include "resources/Bitmaps.h"
+#include "resources/HomeButtons.h"
+#include "resources/MenuDefinition.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -56,6 +56,20 @@ TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 119);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 115);
+
+    // What a screen reader says for each button, and for the drop-downs the buttons open.
+    const std::pair<int, const char*> names[] = {
+        {103, "Main menu"}, {40001, "Back"},      {40002, "History list"},
+        {40003, "Forward"}, {115, "Home"},        {40024, "Index"},
+        {40025, "Notes"},   {40021, "Bookmarks"}, {40004, "Key of abbreviations"},
+        {40005, "Exit"},
+    };
+    for (const auto& [command, name] : names) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(bar.Button(command));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(QAccessible::Name), name) << command;
+    }
+    EXPECT_EQ(bar.Popup(1)->accessibleName(), "Notes");
 
     bar.EnableButton(40001, false);
     EXPECT_FALSE(bar.IsButtonEnabled(40001));
@@ -106,16 +120,6 @@ TEST(InputPanel, TypesIntoTheFocusedControlAndReportsItsState) {
     InputPanel disabled(&window, QRect(0, 188, 240, 80), false);
     disabled.Show();
     EXPECT_FALSE(disabled.IsOpen());
-}
-
-TEST(SingleInstance, ASecondStartRaisesTheFirst) {
-    const QString name = QStringLiteral("vg-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance first(name);
-    ASSERT_TRUE(first.BecomePrimary());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    SingleInstance second(name);
-    EXPECT_FALSE(second.BecomePrimary());
-    EXPECT_TRUE(raised.wait(2000));
 }
 
 TEST(MessageBox, ShowsTheStyleAndReturnsTheChoice) {

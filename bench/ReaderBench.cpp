@@ -56,9 +56,10 @@ struct Reader {
     Reader() : program(Paths()), window(program, false) {
         window.Create();
         program.startupStage = kStageCreatingViews;
-        program.navigator->CreateViews();
-        program.navigator->CreateMenuBar();
-        program.navigator->FollowLink("L000000");
+        Navigator& navigator = *window.GetNavigator();
+        navigator.CreateViews();
+        navigator.CreateMenuBar();
+        navigator.FollowLink("L000000");
         QApplication::processEvents();
     }
     Program program;
@@ -68,7 +69,7 @@ struct Reader {
 void BM_StartupToHome(benchmark::State& state) {
     for (auto _ : state) {
         auto reader = std::make_unique<Reader>();
-        benchmark::DoNotOptimize(reader->program.navigator->Groups()->grab());
+        benchmark::DoNotOptimize(reader->window.GetNavigator()->Find<GroupsView>()->grab());
         state.PauseTiming();  // the reader's end is not part of its start
         reader.reset();
         state.ResumeTiming();
@@ -100,7 +101,7 @@ std::vector<std::string> ContentLinks(Reader& reader) {
 void BM_FollowLink(benchmark::State& state) {
     Reader reader;
     const std::vector<std::string> links = ContentLinks(reader);
-    Navigator& navigator = *reader.program.navigator;
+    Navigator& navigator = *reader.window.GetNavigator();
     std::size_t next = 0;
     for (auto _ : state) {
         navigator.FollowLink(links[next++ % links.size()]);

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "pages/PageComposer.h"
-
 namespace vg {
 
 namespace {
@@ -28,10 +26,16 @@ bool BuiltinPage::HasPage(int number) {
 void BuiltinPage::LoadPage(int number) {
     if (!HasPage(number)) return;
     const Page& page = kPages[number];
-    title_ = std::string(page.title);
+    SetTitle(std::string(page.title));
     html_ = std::string(kPageFrameStart) + std::string(page.body) + std::string(kPageFrameEnd);
-    target_.SetHideTitle(false);
-    target_.SetPage(*title_, *html_);
+    composed_ = true;
+    Load();
+}
+
+std::optional<std::string> BuiltinPage::LoadPlace(const PlaceRequest& place) {
+    if (!HasPage(place.FirstRecord())) return std::nullopt;
+    LoadPage(place.FirstRecord());
+    return CopyTitle();
 }
 
 }  // namespace vg

@@ -40,6 +40,14 @@ std::string ContentPage::CopyTitle() const {
     return title;
 }
 
+std::optional<std::string> ContentPage::LoadPlace(const PlaceRequest& place) {
+    SetHideTitle(false);
+    SetEntry(place.Table(), place.FirstRecord());
+    SetPageKind(kTablePage);
+    Compose();
+    return CopyTitle();
+}
+
 void ContentPage::Compose(int /*columns: every page shows all of them*/) {
     ContentDatabase& database = Database();
     const int level = database.TableLevel(table_);

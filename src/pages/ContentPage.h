@@ -17,6 +17,8 @@ class ContentPage : public PageComposer {
     void SetPageKind(int kind) { pageKind_ = kind; }
     int PageKind() const { return pageKind_; }
     void Compose(int columns = kAllColumns);
+    // One entry of a table page, under its own title.
+    std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     // The title without a closing ":".
     std::string CopyTitle() const override;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pages/HtmlPageTarget.h"
+#include "pages/PlaceView.h"
 
 namespace vg {
 
@@ -19,17 +20,18 @@ inline constexpr std::size_t kTitleCapacity = 255;
 
 // A page that is plain HTML: a subclass builds the title and the HTML from the content
 // database; Load hands both to the HTML view. Composition needs no window.
-class PageComposer {
+class PageComposer : public PlaceView {
   public:
     PageComposer(ContentDatabase& database, HtmlPageTarget& target)
         : database_(database), target_(target) {}
-    virtual ~PageComposer() = default;
+    ~PageComposer() override = default;
     PageComposer(const PageComposer&) = delete;
     PageComposer& operator=(const PageComposer&) = delete;
 
     virtual void GoToAnchor(std::string_view anchor) { target_.GoToAnchor(anchor); }
     virtual void Load();
-    virtual void Show(int command) { target_.Show(command); }
+    void Show(int command) override { target_.Show(command); }
+    const void* Surface() const override { return &target_; }
     virtual int TableField() const { return tableField_; }
     virtual std::string CopyTitle() const { return title_; }
     virtual void SetPlace(int placeKey, int tableField, int placeValue);

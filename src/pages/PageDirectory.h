@@ -13,6 +13,17 @@ class ContentDatabase;
 // the program. Names are compared byte by byte, letter case significant.
 class PageDirectory {
 public:
+    // Pages of the handbook that the program opens by name.
+    static constexpr const char* kIndex = "Index_01";
+    static constexpr const char* kIndexLabels = "Index_labels";
+    static constexpr const char* kQuickReference = "Menu_01";
+    static constexpr const char* kCredits = "Credits";
+    static constexpr const char* kAbout = "About";
+    static constexpr const char* kAboutMaker = "AboutZELMOR";
+    static constexpr const char* kLegitimacyNotice = "LegitimacyNotice";
+    static constexpr const char* kCrClCalculator = "CrClCalculator";
+
+    // The pages that exist only in the program, numbered after the last catalog table.
     static constexpr const char* kCrClResult = "CrClCalculatorResult";
     static constexpr const char* kDifferentPlaces = "DifferentPlaces";
     static constexpr const char* kBookmarks = "Bookmarks";

@@ -25,11 +25,6 @@ bool PageRouter::Is(int table, const char* name) const {
     return found && *found == table;
 }
 
-bool PageRouter::IsHtmlPage(RouteKind kind) {
-    return kind == RouteKind::ContentPage || kind == RouteKind::PlainText ||
-           kind == RouteKind::PlacesList || kind == RouteKind::BuiltinPage;
-}
-
 PageRoute PageRouter::Resolve(int tableField, int recordCount, int record) const {
     if (tableField == 0) return {RouteKind::Home, -1, {}};
     const int table = tableField - 1;
@@ -54,7 +49,7 @@ PageRoute PageRouter::Resolve(int tableField, int recordCount, int record) const
         case kKeyPage:
             return {RouteKind::Key, table, {}};
         case kPlainTextPage:
-            return {Is(table, "CrClCalculator") ? RouteKind::Calculator : RouteKind::PlainText,
+            return {Is(table, PageDirectory::kCrClCalculator) ? RouteKind::Calculator : RouteKind::PlainText,
                     table,
                     {}};
         case kFigurePage:
@@ -90,7 +85,7 @@ PageRoute PageRouter::TablePage(int tableField, int record) const {
             return route;
         }
         // A link too short to read is ignored, as a tap on it would be.
-        return {RouteKind::UnknownKind, table, {}};
+        return {RouteKind::IgnoredLink, table, {}};
     }
     if (record > 0 && !HasChildren(database_, tableField, record))
         return {RouteKind::ContentPage, table, {}};
@@ -98,7 +93,7 @@ PageRoute PageRouter::TablePage(int tableField, int record) const {
 }
 
 PageRoute PageRouter::IndexPage(int table, int record) const {
-    if (!Is(table, "Index_01")) return {RouteKind::PlacesList, table, {}};
+    if (!Is(table, PageDirectory::kIndex)) return {RouteKind::PlacesList, table, {}};
     if (record == 0) return {RouteKind::IndexView, table, {}};
 
     PageRoute route{RouteKind::Redirect, table, {}};

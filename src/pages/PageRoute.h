@@ -1,22 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "pages/PlaceRequest.h"
 
 namespace vg {
 
 class ContentDatabase;
 class PageDirectory;
-
-// A place to show: table field (table number + 1, 0 = home page), its record numbers and an
-// optional anchor.
-struct PlaceRequest {
-    int tableField = 0;
-    std::vector<std::uint16_t> records{0};
-    std::optional<std::string> anchor;
-};
 
 // Redirections followed for one request at most: content that links a place to itself must
 // not send the reader round in circles.
@@ -34,7 +23,8 @@ enum class RouteKind {
     UnknownProgramPage,
     DualList,
     TreeHtml,
-    Redirect,  // a direct link of a table page, or an index entry's target
+    Redirect,     // a direct link of a table page, or an index entry's target
+    IgnoredLink,  // a direct link too short to read: a tap on it does nothing
     ContentPage,
     TableTree,
     CrossReferenceTree,
@@ -62,9 +52,6 @@ class PageRouter {
     PageRouter(ContentDatabase& database, const PageDirectory& pages);
 
     PageRoute Resolve(int tableField, int recordCount, int record) const;
-
-    // True for the routes whose page the HTML view shows.
-    static bool IsHtmlPage(RouteKind kind);
 
   private:
     bool Is(int table, const char* name) const;

@@ -1,11 +1,10 @@
 #include "pages/PageText.h"
 
-#include "pages/BuiltinPage.h"
-#include "pages/ContentPage.h"
+#include <algorithm>
+
+#include "pages/PageComposers.h"
+#include "pages/RouteTable.h"
 #include "text/LinkAddress.h"
-#include "database/PageKind.h"
-#include "pages/PlacesListPage.h"
-#include "pages/PlainTextPage.h"
 
 namespace vg {
 
@@ -15,37 +14,20 @@ std::optional<ComposedPage> ComposeLinkedPage(ContentDatabase& database, const P
     if (!parsed) return std::nullopt;
     PlaceRequest place{
         parsed->tableField, {static_cast<std::uint16_t>(parsed->record)}, parsed->anchor};
-    PageRouter router(database, pages);
+    const PageRouter router(database, pages);
+    RecordedPage page;
+    const std::vector<ComposerRow> composers = MakePageComposers(database, page);
     for (int step = 0; step <= kMaxRedirects; ++step) {
-        const int record = place.records.front();
-        PageRoute route =
-            router.Resolve(place.tableField, static_cast<int>(place.records.size()), record);
-        RecordedPage page;
-        switch (route.kind) {
-            case RouteKind::Redirect:
-                place = route.redirect;
-                continue;
-            case RouteKind::ContentPage: {
-                ContentPage composer(database, page);
-                composer.SetHideTitle(false);
-                composer.SetEntry(route.table, record);
-                composer.SetPageKind(kTablePage);
-                composer.Compose();
-                break;
-            }
-            case RouteKind::PlainText:
-                PlainTextPage(database, page).Compose(place.tableField);
-                break;
-            case RouteKind::PlacesList:
-                PlacesListPage(database, page).ComposePlaces(record);
-                break;
-            case RouteKind::BuiltinPage:
-                BuiltinPage(page).LoadPage(record);
-                break;
-            default:
-                return std::nullopt;
+        const PageRoute route = router.Resolve(
+            place.tableField, static_cast<int>(place.records.size()), place.FirstRecord());
+        if (route.kind == RouteKind::Redirect) {
+            place = route.redirect;
+            continue;
         }
-        if (page.loads == 0) return std::nullopt;
+        const auto row =
+            std::ranges::find(composers, RouteFor(route.kind).viewCode, &ComposerRow::viewCode);
+        if (row == composers.end() || !row->composer->LoadPlace(place) || page.loads == 0)
+            return std::nullopt;
         return ComposedPage{page.title, page.html};
     }
     return std::nullopt;

@@ -3,7 +3,6 @@
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "text/LinkAddress.h"
-#include "pages/PageComposer.h"
 #include "database/PageKind.h"
 
 namespace vg {
@@ -20,8 +19,7 @@ constexpr int kLabelText = 1;
 }  // namespace
 
 PlacesListPage::PlacesListPage(ContentDatabase& database, HtmlPageTarget& target)
-    : database_(database),
-      target_(target),
+    : PageComposer(database, target),
       labels_(database),
       entries_(database),
       places_(database) {
@@ -44,7 +42,7 @@ int PlacesListPage::ComposePlaces(int record) {
     places_.ReadCell(entry, kPlaceEntry, row);
     std::int64_t entryLabel = 0;
     entries_.ReadCell(entryLabel, kEntryLabel, static_cast<int>(entry) - 1);
-    title_ = CutUtf8(Label(entryLabel), kTitleCapacity);
+    SetTitle(Label(entryLabel));
 
     html_ = "<HTML><BODY LINK=#086BE7>";
     constexpr int kNoPage = -1;
@@ -59,10 +57,10 @@ int PlacesListPage::ComposePlaces(int record) {
         places_.ReadCell(placeRecord, kPlaceRecord, row);
         places_.ReadCell(anchor, kPlaceAnchor, row);
 
-        const int page = database_.PageOfTable(static_cast<int>(tableField) - 1);
+        const int page = Database().PageOfTable(static_cast<int>(tableField) - 1);
         if (page != previousPage) {
             if (previousPage != kNoPage) html_ += "</MENU>";
-            html_ += "<BR><B>" + database_.PageTitle(static_cast<int>(tableField) - 1) + "</B><BR>";
+            html_ += "<BR><B>" + Database().PageTitle(static_cast<int>(tableField) - 1) + "</B><BR>";
             if (page != kNoPage) html_ += "<MENU>";
             previousPage = page;
         }
@@ -75,9 +73,14 @@ int PlacesListPage::ComposePlaces(int record) {
         html_ += Label(placeLabel) + "</A>";
     }
     html_ += "</MENU></BODY></HTML>";
-    target_.SetHideTitle(false);
-    target_.SetPage(title_, html_);
+    composed_ = true;
+    Load();
     return 1;
+}
+
+std::optional<std::string> PlacesListPage::LoadPlace(const PlaceRequest& place) {
+    ComposePlaces(place.FirstRecord());
+    return Title();
 }
 
 }  // namespace vg

@@ -10,6 +10,12 @@ PlainTextPage::PlainTextPage(ContentDatabase& database, HtmlPageTarget& target)
     SetHideTitle(false);
 }
 
+std::optional<std::string> PlainTextPage::LoadPlace(const PlaceRequest& place) {
+    Compose(place.tableField);
+    if (place.anchor) GoToAnchor(*place.anchor);
+    return CopyTitle();
+}
+
 void PlainTextPage::Compose(int tableField) {
     const int table = tableField - 1;
     TableReader reader(Database(), table);

@@ -10,6 +10,8 @@ class PlainTextPage : public PageComposer {
     PlainTextPage(ContentDatabase& database, HtmlPageTarget& target);
 
     void Compose(int tableField);
+    // The table's page, scrolled to the place's anchor when it has one.
+    std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
 };
 
 }  // namespace vg

@@ -8,6 +8,8 @@
 #include "platform/MenuBar.h"
 #include "resources/MenuDefinition.h"
 #include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "pages/PageDirectory.h"
 #include "reader/Navigator.h"
 #include "reader/NotesCarryOver.h"
 #include "database/PageKind.h"
@@ -22,10 +24,8 @@ namespace vg {
 namespace {
 QString StringResource(int id) {
     StringResourceLoader loader;
-    const std::u16string& text = loader.LoadString(id);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(loader.LoadString(id));
 }
-
 }  // namespace
 
 MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(program) {
@@ -41,16 +41,12 @@ MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(prog
     const QRect panel(0, kViewAreaHeight - kInputPanelHeight, kScreenWidth, kInputPanelHeight);
     inputPanel_ = new InputPanel(this, panel, inputPanelEnabled);
     connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
-    program_.mainWindow = this;
     program_.inputPanel = inputPanel_;
 }
 
 MainWindow::~MainWindow() {
     Shutdown();
-    if (program_.mainWindow == this) {
-        program_.mainWindow = nullptr;
-        program_.inputPanel = nullptr;
-    }
+    if (program_.inputPanel == inputPanel_) program_.inputPanel = nullptr;
 }
 
 bool MainWindow::Create() {
@@ -77,17 +73,26 @@ MenuBar* MainWindow::CreateMainMenuBar() {
     menuBar_ = new MenuBar(this);
     menuBar_->setGeometry(0, kViewAreaHeight, kScreenWidth, kMenuBarHeight);
     connect(menuBar_, &MenuBar::commandTriggered, this, &MainWindow::OnCommand);
+    if (HistoryView* history = navigator_ ? navigator_->History() : nullptr)
+        connect(history, &HistoryView::buttonsChanged, this, &MainWindow::OnHistoryButtons);
     menuBar_->show();
     return menuBar_;
+}
+
+void MainWindow::OnHistoryButtons(HistoryButtons buttons) {
+    if (!menuBar_) return;
+    menuBar_->EnableButton(kCmdBack, buttons.back);
+    menuBar_->EnableButton(kCmdForward, buttons.forward);
+    menuBar_->EnableButton(kCmdHistoryList, buttons.list);
 }
 
 void MainWindow::OnCommand(int command) {
     if (program_.noteEditing || !navigator_) return;
     Navigator& navigator = *navigator_;
-    HistoryView* history = navigator.History();
+    History* history = navigator.History() ? &navigator.History()->Model() : nullptr;
     switch (command) {
         case kCmdAbout:
-            navigator.OpenNamedPage("About");
+            navigator.OpenNamedPage(PageDirectory::kAbout);
             break;
         case kCmdHome: {
             const std::uint16_t home = 0;
@@ -105,7 +110,8 @@ void MainWindow::OnCommand(int command) {
             if (history) history->StepBack();
             break;
         case kCmdHistoryList:
-            if (history) history->ShowHistoryList(history->IsListShown() ? 0 : 1);
+            if (HistoryView* list = navigator.History())
+                list->ShowHistoryList(list->IsListShown() ? 0 : 1);
             break;
         case kCmdForward:
             if (history) history->StepForward();
@@ -120,24 +126,24 @@ void MainWindow::OnCommand(int command) {
             AskToExit();
             break;
         case kCmdAboutMaker:
-            navigator.OpenNamedPage("AboutZELMOR");
+            navigator.OpenNamedPage(PageDirectory::kAboutMaker);
             break;
         case kCmdViewBookmarks:
-            navigator.OpenNamedPage("Bookmarks");
+            navigator.OpenNamedPage(PageDirectory::kBookmarks);
             break;
         case kCmdIndex:
-            navigator.OpenNamedPage("Index_01");
+            navigator.OpenNamedPage(PageDirectory::kIndex);
             break;
         case kCmdLegitimacyNotice:
-            navigator.OpenNamedPage("LegitimacyNotice");
+            navigator.OpenNamedPage(PageDirectory::kLegitimacyNotice);
             break;
         case kCmdAddNote:
-            navigator.OpenNamedPage("NewNote", 1);
+            navigator.OpenNamedPage(PageDirectory::kNewNote, 1);
             // Only an open note form may lock the other commands; it alone can unlock them.
             if (navigator.CurrentViewCode() == kViewNoteForm) program_.noteEditing = true;
             break;
         case kCmdViewNotes:
-            navigator.OpenNamedPage("Notes");
+            navigator.OpenNamedPage(PageDirectory::kNotes);
             break;
         default:
             break;
@@ -176,7 +182,6 @@ void MainWindow::Shutdown() {
     font_.Remove();
     delete menuBar_;
     menuBar_ = nullptr;
-    program_.menuBar = nullptr;
 }
 
 }  // namespace vg

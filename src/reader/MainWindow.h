@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "models/History.h"
 #include "platform/PrivateFont.h"
 
 namespace vg {
@@ -30,6 +31,7 @@ class MainWindow : public QWidget {
 
     Navigator* GetNavigator() const { return navigator_.get(); }
     InputPanel* Panel() const { return inputPanel_; }
+    MenuBar* Menu() const { return menuBar_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -37,6 +39,7 @@ class MainWindow : public QWidget {
 
   private:
     void OnInputPanelChanged();
+    void OnHistoryButtons(HistoryButtons buttons);
     void AskToExit();
     int Message(const QString& text, unsigned style);
     void Shutdown();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,52 +9,22 @@
 #include <vector>
 
 #include "pages/PageRoute.h"
+#include "pages/PlaceView.h"
+#include "pages/ViewCode.h"
 #include "platform/WaitCursor.h"
 
 class QWidget;
 
 namespace vg {
 
-class BuiltinPage;
-class ContentPage;
-class GroupsView;
 class HistoryView;
 class HtmlView;
-class IntroScreen;
-class PlacesListPage;
-class PlainTextPage;
 class Program;
 
-// Arguments of Arrange: which view to show (and with it which bottom-bar mode).
-enum ViewCode : int {
-    kViewNone = 0,
-    kViewGroups = 1,
-    kViewPepDecision = 5,
-    kViewBuiltinPage = 6,
-    kViewTreeHtml = 7,
-    kViewCalculator = 8,
-    kViewIntro = 9,
-    kViewDualList = 10,
-    kViewPlainText = 11,
-    kViewIndex = 14,
-    kViewPlacesList = 15,
-    kViewCrossReference = 19,
-    kViewCrossReferenceTree = 20,
-    kViewContentPage = 27,
-    kViewTableTree = 33,
-    kViewBookmarks = 37,
-    kViewNoteList = 38,
-    kViewNoteForm = 39,
-    kViewFigure = 40,
-    kViewCrClResult = 42,
-    kViewKey = 43,
-    // Re-arrange the current view after the input panel opened or closed.
-    kArrangeRefit = 1000,
-};
-
 // Owns every view and decides which one is on screen. Every way of reaching a page ends in
-// Navigate, which asks the page's kind where to show it, shows that view with Arrange and
-// records the visit in the history.
+// Navigate, which asks the page's route which view shows it (the route table), loads the place
+// into that view, shows it with Arrange and records the visit in the history. Views never call
+// it: they tell what happened by signals, which the navigator connects as it creates them.
 class Navigator {
   public:
     Navigator(Program& program, QWidget* mainWindow);
@@ -70,7 +39,7 @@ class Navigator {
     void Navigate(const PlaceRequest& place, bool addToHistory) {
         Navigate(place.tableField, place.records, place.anchor, addToHistory);
     }
-    // Opens a page known by name with record 0; a name the directory lacks does nothing.
+    // Opens a page known by name; a name the directory lacks does nothing.
     void OpenNamedPage(std::string_view name, std::uint16_t record = 0);
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
@@ -81,30 +50,35 @@ class Navigator {
     bool SipState() const { return sipOpen_; }
     const WaitCursor& Cursor() const { return waitCursor_; }
 
-    // The views; null until CreateViews (the intro screen exists from construction).
-    IntroScreen* Intro() const { return intro_.get(); }
-    HistoryView* History() const { return history_.get(); }
+    // The views without a view code of their own; null until CreateViews.
     HtmlView* Html() const { return html_.get(); }
-    GroupsView* Groups() const { return groups_.get(); }
-    ContentPage* Content() const { return contentPage_.get(); }
-    PlainTextPage* PlainText() const { return plainText_.get(); }
-    PlacesListPage* Places() const { return places_.get(); }
-    BuiltinPage* Builtin() const { return builtin_.get(); }
+    HistoryView* History() const { return history_; }
+    // The view of that class in the view table; null until created (the intro screen exists
+    // from construction, the others from CreateViews).
+    template <class View>
+    View* Find() const {
+        for (const ViewRow& row : views_)
+            if (auto* view = dynamic_cast<View*>(row.view.get())) return view;
+        return nullptr;
+    }
 
   private:
-    // One view as Arrange sees it: its code, its window (shared by the page composers) and
-    // how to show (command != 0) or hide it.
-    struct ArrangedView {
-        int code;
-        QWidget* window;
-        std::function<void(int command)> show;
+    struct ViewRow {
+        int code;  // the Arrange code that shows the view; kViewNone for the history list
+        std::unique_ptr<PlaceView> view;
     };
 
+    template <class View>
+    View& Add(int code, std::unique_ptr<View> view) {
+        View& added = *view;
+        views_.push_back({code, std::move(view)});
+        return added;
+    }
+    PlaceView* ViewOf(int code) const;
+    void OnIntroTimeUp();
     // Shows the page of a route; returns the title for the history, or nothing when the
-    // route's rule records no history entry.
-    std::optional<std::string> ShowRoute(const PageRoute& route, int tableField,
-                                         std::span<const std::uint16_t> records,
-                                         const std::optional<std::string>& anchor);
+    // route's rule records no history entry or nothing was shown.
+    std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
     bool InputPanelOpen() const;
     void UpdateViewRect();
@@ -117,16 +91,14 @@ class Navigator {
     bool ready_ = false;
     int redirectDepth_ = 0;
     WaitCursor waitCursor_;
-    std::vector<ArrangedView> arrangeOrder_;
 
-    std::unique_ptr<IntroScreen> intro_;
-    std::unique_ptr<HistoryView> history_;
+    // The page composers load into the HTML view, so it outlives the view table.
     std::unique_ptr<HtmlView> html_;
-    std::unique_ptr<GroupsView> groups_;
-    std::unique_ptr<PlainTextPage> plainText_;
-    std::unique_ptr<PlacesListPage> places_;
-    std::unique_ptr<ContentPage> contentPage_;
-    std::unique_ptr<BuiltinPage> builtin_;
+    // The view table, in the order Arrange hides the views; the destructor deletes them in
+    // reverse, so the history, which writes the settings file as it goes, outlives every view
+    // that hands a setting back to it.
+    std::vector<ViewRow> views_;
+    HistoryView* history_ = nullptr;
 };
 
 }  // namespace vg

@@ -20,15 +20,19 @@ int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::
     bool timedOut = false;
     QTimer::singleShot(kStartupTimeoutMs, [&timedOut] { timedOut = true; });
     // The intro screen's timer event is what brings the home page: wait for events, not time.
-    while (!(program.navigator && program.startupStage == kStageViewsReady &&
-             program.navigator->CurrentViewCode() == kViewGroups)) {
+    auto homeShown = [&] {
+        const Navigator* navigator = window.GetNavigator();
+        return navigator && program.startupStage == kStageViewsReady &&
+               navigator->CurrentViewCode() == kViewGroups;
+    };
+    while (!homeShown()) {
         if (timedOut) {
             std::cerr << "VantrelGuide: the home page did not appear\n";
             return 1;
         }
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    if (link) program.navigator->FollowLink(*link);
+    if (link) window.GetNavigator()->FollowLink(*link);
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     if (!picture.save(QString::fromStdString(file.string()), "PNG")) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/QtText.h"
 #include "reader/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "reader/Program.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
 
     if (options.screenshot) {
         program.showMessage = [](const QString& text, const QString& caption, unsigned) {
-            std::cerr << caption.toStdString() << ": " << text.toStdString() << '\n';
+            std::cerr << vg::ToUtf8(caption) << ": " << vg::ToUtf8(text) << '\n';
             return static_cast<int>(vg::kIdNo);
         };
     }

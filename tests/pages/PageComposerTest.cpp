@@ -114,7 +114,7 @@ TEST_F(ComposerTest, LongTitlesAreCutWholeCharactersToTheTitleField) {
 
 TEST_F(ComposerTest, BuiltinPageZeroAlwaysHasATitleBar) {
     view_.hideTitle = true;
-    BuiltinPage page(view_);
+    BuiltinPage page(database_, view_);
     page.LoadPage(0);
     EXPECT_FALSE(view_.hideTitle);
     EXPECT_EQ(view_.title, "About the Vantrel Guide");
@@ -122,6 +122,8 @@ TEST_F(ComposerTest, BuiltinPageZeroAlwaysHasATitleBar) {
     EXPECT_TRUE(view_.html.ends_with("<BR>Version: 6.1.0<BR>Build: May 25, 2006" + kFrameEnd));
     page.LoadPage(1);  // no such page: nothing changes
     EXPECT_EQ(view_.loads, 1);
+    EXPECT_EQ(page.LoadPlace({0, {1}, std::nullopt}), std::nullopt);
+    EXPECT_EQ(page.LoadPlace({0, {0}, std::nullopt}), "About the Vantrel Guide");
 }
 
 TEST_F(ComposerTest, PlacesListGroupsPlacesUnderTheirPages) {

@@ -41,6 +41,7 @@ TEST_P(RouteTest, EachKindGoesToItsView) {
         {test::kGroupsField, 1, 0, RouteKind::TableTree},    // the page as a whole
         {test::kGroupsField, 1, 4, RouteKind::ContentPage},  // its only child has no label
         {test::kAgentsField, 1, 4, RouteKind::Redirect},     // a leaf with a link
+        {1, 1, 3, RouteKind::IgnoredLink},                   // its link is too short to read
         {test::kIndexField, 1, 0, RouteKind::IndexView},
         {test::kIndexField, 1, 1, RouteKind::Redirect},
         {test::kPlacesField, 1, 1, RouteKind::PlacesList},

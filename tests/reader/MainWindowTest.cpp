@@ -29,11 +29,11 @@ TEST(MainWindow, ExitAsksFirst) {
     EXPECT_EQ(reader.messages[0].text, "Are you sure you want to exit?");
     EXPECT_EQ(reader.messages[0].caption, "Vantrel Guide 2006");
     EXPECT_EQ(reader.messages[0].style, kMbYesNo | kMbIconQuestion);
-    EXPECT_NE(reader.program().navigator, nullptr);  // No: everything stays
+    EXPECT_NE(reader.window().GetNavigator(), nullptr);  // No: everything stays
 
     reader.answer = kIdYes;
     reader.window().OnCommand(kCmdExit);
-    EXPECT_EQ(reader.program().navigator, nullptr);  // the navigator went first
+    EXPECT_EQ(reader.window().GetNavigator(), nullptr);  // the navigator went first
     EXPECT_FALSE(reader.window().isVisible());
     EXPECT_TRUE(std::filesystem::exists(reader.ConfigDir() / "VantrelGuide05.ini"));
 }
@@ -82,7 +82,7 @@ TEST(MainWindow, MenuCommandsOpenTheirNamedPages) {
     for (const Case& c : cases) {
         reader.window().OnCommand(c.command);
         EXPECT_EQ(reader.navigator().CurrentViewCode(), c.view) << c.command;
-        EXPECT_EQ(reader.navigator().History()->Entries().back().title.toStdString(), c.title);
+        EXPECT_EQ(reader.navigator().History()->Model().Entries().back().title, c.title);
     }
     reader.window().OnCommand(kCmdAddNote);  // no note form yet: the commands stay usable
     EXPECT_FALSE(reader.program().noteEditing);
@@ -110,7 +110,7 @@ TEST(MainWindow, RefusesAForeignDatabase) {
             EXPECT_EQ(reader.messages[0].text, "Database files are missing or damaged.");
             EXPECT_EQ(reader.messages[0].caption, "Vantrel Guide 2006");
             EXPECT_EQ(reader.messages[0].style, unsigned{kMbIconError});
-            EXPECT_EQ(reader.program().navigator, nullptr);
+            EXPECT_EQ(reader.window().GetNavigator(), nullptr);
         }
     }
     test::ReaderFixture missing;

@@ -28,16 +28,16 @@ class NavigatorTest : public ::testing::Test {
     void SetUp() override { reader_.Start(); }
 
     Navigator& nav() { return reader_.navigator(); }
-    HistoryView& history() { return *nav().History(); }
-    QString NewestTitle() { return history().Entries().back().title; }
+    History& history() { return nav().History()->Model(); }
+    std::string NewestTitle() { return history().Entries().back().title; }
 
     test::ReaderFixture reader_;
 };
 
 TEST_F(NavigatorTest, StartShowsTheHomePage) {
     EXPECT_EQ(nav().CurrentViewCode(), kViewGroups);
-    EXPECT_TRUE(nav().Groups()->isVisible());
-    EXPECT_FALSE(nav().Intro()->isVisible());
+    EXPECT_TRUE(nav().Find<GroupsView>()->isVisible());
+    EXPECT_FALSE(nav().Find<IntroScreen>()->isVisible());
     EXPECT_EQ(NewestTitle(), "Home");
     EXPECT_EQ(reader_.program().startupStage, kStageViewsReady);
     EXPECT_TRUE(nav().IsReady());
@@ -67,9 +67,9 @@ TEST_F(NavigatorTest, LinksShowTheirPagesAndRecordTheirPlaces) {
         const int before = history().EntryCount();
         nav().FollowLink(c.link);
         EXPECT_EQ(nav().CurrentViewCode(), c.view) << c.link;
-        EXPECT_EQ(NewestTitle().toStdString(), c.title) << c.link;
+        EXPECT_EQ(NewestTitle(), c.title) << c.link;
         EXPECT_EQ(history().Entries().back().tableField, c.historyField) << c.link;
-        EXPECT_EQ(history().EntryCount(), std::min(before + 1, HistoryView::kCapacity)) << c.link;
+        EXPECT_EQ(history().EntryCount(), std::min(before + 1, History::kCapacity)) << c.link;
         EXPECT_EQ(nav().Html()->isVisible(), c.view != kViewGroups) << c.link;
         EXPECT_TRUE(nav().IsReady());
     }
@@ -100,11 +100,11 @@ TEST_F(NavigatorTest, TappingALinkFollowsItAndBackReturns) {
     viewer->ensureCursorVisible();
     const QPoint at = viewer->cursorRect(cursor).center() + QPoint(3, 0);
     QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(nav().Content()->Title(), "Antimicrobial Agents: Penicillins");
+    EXPECT_EQ(nav().Find<ContentPage>()->Title(), "Antimicrobial Agents: Penicillins");
     EXPECT_EQ(history().Entries().back().anchor, "1");
 
     reader_.window().OnCommand(kCmdBack);
-    EXPECT_EQ(nav().Content()->Title(), "Antimicrobial Agents: Cephalosporins:");
+    EXPECT_EQ(nav().Find<ContentPage>()->Title(), "Antimicrobial Agents: Cephalosporins:");
     EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);
 }
 
@@ -118,22 +118,31 @@ TEST_F(NavigatorTest, NavigationsStartedDuringANavigationAreIgnored) {
     EXPECT_GT(attempts, 0);
     EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);
     EXPECT_EQ(NewestTitle(), "Antimicrobial Agents: Penicillins");
-    EXPECT_EQ(nav().Content()->Title(), "Antimicrobial Agents: Penicillins");
+    EXPECT_EQ(nav().Find<ContentPage>()->Title(), "Antimicrobial Agents: Penicillins");
 }
 
-TEST_F(NavigatorTest, PagesOfViewsNotInTheReaderShowNothingNew) {
+// Back must not "return" to the page already on screen: a page whose view the reader lacks
+// records nothing either.
+TEST_F(NavigatorTest, PagesOfViewsNotInTheReaderShowAndRecordNothing) {
     nav().FollowLink("L040001");
+    const int entries = history().EntryCount();
     for (const char* link : {"L0c0000", "L0d0001", "L030001", "L090000"}) {
         nav().FollowLink(link);
         EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage) << link;
         EXPECT_TRUE(nav().Html()->isVisible()) << link;
+        EXPECT_EQ(history().EntryCount(), entries) << link;
     }
+    reader_.window().OnCommand(kCmdIndex);
+    reader_.window().OnCommand(kCmdKey);
+    nav().FollowLink("L010003");  // a direct link too short to read is ignored
+    EXPECT_EQ(history().EntryCount(), entries);
+    EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);
 }
 
 TEST_F(NavigatorTest, RefitWithoutAnInputPanelChangeDoesNothing) {
-    nav().Groups()->hide();
+    nav().Find<GroupsView>()->hide();
     nav().Arrange(kArrangeRefit);
-    EXPECT_FALSE(nav().Groups()->isVisible());
+    EXPECT_FALSE(nav().Find<GroupsView>()->isVisible());
 }
 
 TEST_F(NavigatorTest, InputPanelShrinksTheViewRectangle) {

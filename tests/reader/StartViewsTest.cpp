@@ -6,6 +6,7 @@
 #include "views/home/GroupsView.h"
 #include "views/history/HistoryView.h"
 #include "views/intro/IntroScreen.h"
+#include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "pages/PlainTextPage.h"
 #include "reader/Program.h"
@@ -21,14 +22,14 @@ TEST(IntroScreen, HomePageFollowsAfterHalfASecond) {
     ASSERT_TRUE(reader.Create());
     Navigator& nav = reader.navigator();
     EXPECT_EQ(nav.CurrentViewCode(), kViewIntro);
-    EXPECT_TRUE(nav.Intro()->isVisible());
-    EXPECT_TRUE(nav.Intro()->TimerActive());
-    EXPECT_EQ(nav.Groups(), nullptr);
+    EXPECT_TRUE(nav.Find<IntroScreen>()->isVisible());
+    EXPECT_TRUE(nav.Find<IntroScreen>()->TimerActive());
+    EXPECT_EQ(nav.Find<GroupsView>(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nav.CurrentViewCode() == kViewGroups; }, 5000));
     EXPECT_GE(clock.elapsed(), IntroScreen::kTimerPeriodMs);
-    EXPECT_FALSE(nav.Intro()->isVisible());
-    EXPECT_FALSE(nav.Intro()->TimerActive());
-    EXPECT_NE(reader.program().menuBar, nullptr);
+    EXPECT_FALSE(nav.Find<IntroScreen>()->isVisible());
+    EXPECT_FALSE(nav.Find<IntroScreen>()->TimerActive());
+    EXPECT_NE(reader.window().Menu(), nullptr);
 }
 
 TEST(IntroScreen, ATickWhileTheViewsAreCreatedDoesNothing) {
@@ -36,15 +37,15 @@ TEST(IntroScreen, ATickWhileTheViewsAreCreatedDoesNothing) {
     ASSERT_TRUE(reader.Create());
     reader.program().startupStage = kStageCreatingViews;
     QTest::qWait(IntroScreen::kTimerPeriodMs + 200);
-    EXPECT_EQ(reader.navigator().Groups(), nullptr);
+    EXPECT_EQ(reader.navigator().Find<GroupsView>(), nullptr);
     EXPECT_EQ(reader.navigator().CurrentViewCode(), kViewIntro);
 }
 
 class GroupsViewTest : public ::testing::Test {
   protected:
     void SetUp() override { reader_.Start(); }
-    GroupsView& groups() { return *reader_.navigator().Groups(); }
-    int Entries() { return reader_.navigator().History()->EntryCount(); }
+    GroupsView& groups() { return *reader_.navigator().Find<GroupsView>(); }
+    int Entries() { return reader_.navigator().History()->Model().EntryCount(); }
 
     test::ReaderFixture reader_;
 };
@@ -57,7 +58,7 @@ TEST_F(GroupsViewTest, BannerTapsOpenTheCredits) {
     }
     QTest::mouseClick(&groups(), Qt::LeftButton, {}, QPoint(13, 10));
     EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewPlainText);
-    EXPECT_EQ(reader_.navigator().PlainText()->Title(), "Credits");
+    EXPECT_EQ(reader_.navigator().Find<PlainTextPage>()->Title(), "Credits");
 }
 
 TEST_F(GroupsViewTest, HasTwentySevenButtonsAtTheirPlaces) {
@@ -75,15 +76,14 @@ TEST_F(GroupsViewTest, HasTwentySevenButtonsAtTheirPlaces) {
     }
 }
 
-TEST_F(GroupsViewTest, QuickReferenceAndLettersReachTheNavigator) {
-    // The quick reference is a table page and the letters open the index: both views arrive
-    // later, so the page on screen stays, but each request is recorded.
+TEST_F(GroupsViewTest, QuickReferenceAndLettersOfViewsToComeShowAndRecordNothing) {
+    // The quick reference is a table of contents and the letters open the index: both views
+    // arrive later, so the home page stays and Back does not lead to it again.
     const int before = Entries();
     QTest::mouseClick(groups().findChild<QWidget*>("2026"), Qt::LeftButton);
-    EXPECT_EQ(Entries(), before + 1);
     QTest::mouseClick(groups().findChild<QWidget*>("2012"), Qt::LeftButton);
-    EXPECT_EQ(Entries(), before + 2);
-    EXPECT_EQ(reader_.navigator().History()->Entries().back().title, "Index");
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewGroups);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void ReaderFixture::Start() {
 }
 
 Navigator& ReaderFixture::navigator() {
-    return *program_->navigator;
+    return *window_->GetNavigator();
 }
 
 void ReaderFixture::Close() {

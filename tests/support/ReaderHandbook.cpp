@@ -19,7 +19,9 @@ HandbookModel ReaderHandbook(bool numericIndexTargets) {
     PageModel menu{"Quick Reference", 1002, {}};
     menu.tables.push_back(MakeTable(
         "Menu_01", {kUInt16, kText, kText},
-        {{Num(1), Txt("L030000"), Txt("Agents")}, {Num(2), Txt("L050000"), Txt("Links")}}));
+        {{Num(1), Txt("L030000"), Txt("Agents")},
+         {Num(2), Txt("L050000"), Txt("Links")},
+         {Num(3), Txt("L0300"), Txt("A link too short to read")}}));
 
     PageModel agents{"Antimicrobial Agents", 1002, {}};
     TableModel groups = MakeTable("T_01", {kUInt16, kText},

@@ -8,8 +8,7 @@
 #include "resources/Bitmaps.h"
 #include "platform/ControlId.h"
 #include "resources/HomeButtons.h"
-#include "reader/Navigator.h"
-#include "reader/Program.h"
+#include "pages/PageDirectory.h"
 
 namespace vg {
 
@@ -36,14 +35,8 @@ class FaceButton : public QAbstractButton {
 
 }  // namespace
 
-GroupsView::GroupsView(Program& program, QWidget* parent) : QWidget(parent), program_(program) {
-    setObjectName(QStringLiteral("t_groups"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    hide();
-
+GroupsView::GroupsView(const ViewContext& context, QWidget* parent)
+    : ViewWindow(context, parent, QStringLiteral("t_groups"), Qt::white) {
     for (int index = 0; index < kHomeButtonCount; ++index) {
         const HomeButtonFaces faces = HomeButtonFacesOf(index);
         auto* button = new FaceButton(this, LoadBitmap(faces.normal), LoadBitmap(faces.pressed));
@@ -62,29 +55,19 @@ GroupsView::GroupsView(Program& program, QWidget* parent) : QWidget(parent), pro
     picture->lower();
 }
 
-void GroupsView::Show(int command) {
-    if (command == 0) {
-        hide();
-        return;
-    }
-    setGeometry(program_.viewRect);
-    show();
-}
-
 void GroupsView::OnButton(int index) {
-    if (!program_.navigator) return;
     if (index == kQuickReferenceIndex) {
-        program_.navigator->OpenNamedPage("Menu_01");
+        emit pageRequested(PageDirectory::kQuickReference);
         return;
     }
     // The letter's search in the index belongs to the index view and its bottom bar.
-    program_.navigator->OpenNamedPage("Index_01");
+    emit pageRequested(PageDirectory::kIndex);
 }
 
 void GroupsView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (at.x() >= 13 && at.x() <= 174 && at.y() >= 10 && at.y() <= 108 && program_.navigator)
-        program_.navigator->OpenNamedPage("Credits");
+    if (at.x() >= 13 && at.x() <= 174 && at.y() >= 10 && at.y() <= 108)
+        emit pageRequested(PageDirectory::kCredits);
 }
 
 }  // namespace vg

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <QWidget>
+#include <string>
+
+#include "views/common/ViewWindow.h"
 
 namespace vg {
 
-class Program;
-
 // The home page: the home picture with its title banner, the quick-reference button and a
 // grid of 26 letter buttons.
-class GroupsView : public QWidget {
+class GroupsView : public ViewWindow {
     Q_OBJECT
   public:
     static constexpr int kPictureId = 1001;
 
-    GroupsView(Program& program, QWidget* parent);
+    GroupsView(const ViewContext& context, QWidget* parent);
 
-    void Show(int command);
+  signals:
+    // A page of the handbook, by its name in the page directory.
+    void pageRequested(const std::string& name);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void OnButton(int index);
-
-    Program& program_;
 };
 
 }  // namespace vg

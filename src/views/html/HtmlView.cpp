@@ -5,8 +5,7 @@
 
 #include "platform/ControlId.h"
 #include "views/html/HtmlViewer.h"
-#include "reader/Navigator.h"
-#include "reader/Program.h"
+#include "platform/QtText.h"
 #include "views/common/QtFontMetrics.h"
 #include "text/TextHeight.h"
 #include "views/common/TitleStrip.h"
@@ -16,21 +15,10 @@ namespace vg {
 
 namespace {
 constexpr int kTitleCharacters = 255;
-
-QString FromUtf16(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 }  // namespace
 
-HtmlView::HtmlView(Program& program, QWidget* parent, const QFont* titleFont)
-    : QWidget(parent), program_(program) {
-    setObjectName(QStringLiteral("t_html"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    hide();
-
+HtmlView::HtmlView(const ViewContext& context, QWidget* parent, const QFont* titleFont)
+    : ViewWindow(context, parent, QStringLiteral("t_html"), Qt::black) {
     titleBar_ = new TitleStrip(this);
     SetControlId(titleBar_, kTitleBarId);
     if (titleFont) titleBar_->setFont(*titleFont);
@@ -48,7 +36,7 @@ void HtmlView::Show(int command) {
         hide();
         return;
     }
-    setGeometry(program_.viewRect);
+    setGeometry(context_.viewRect);
     const QRect client = rect();
     if (!hideTitle_) {
         titleWidth_ = client.width();
@@ -77,18 +65,18 @@ void HtmlView::SetPage(std::string_view title, const std::string& html) {
     if (!title.empty() && !hideTitle_) {
         const std::u16string wide = Utf8Decode(title, kTitleCharacters);
         height =
-            MeasureTextHeight(wide, program_.viewRect.width(), QtFontMetrics(titleBar_->font()));
-        titleBar_->SetText(FromUtf16(wide));
+            MeasureTextHeight(wide, context_.viewRect.width(), QtFontMetrics(titleBar_->font()));
+        titleBar_->SetText(ToQString(wide));
     }
     pendingAnchor_.reset();
     viewer_->Clear();
-    viewer_->AddText(FromUtf16(Utf8Decode(html)));
+    viewer_->AddText(ToQString(Utf8Decode(html)));
     viewer_->EndOfSource();
     titleHeight_ = height;
 }
 
 void HtmlView::GoToAnchor(std::string_view anchor) {
-    const QString name = QString::fromUtf8(anchor.data(), static_cast<qsizetype>(anchor.size()));
+    const QString name = FromUtf8(anchor);
     if (!isVisible()) {
         pendingAnchor_ = name;
         return;
@@ -107,7 +95,7 @@ void HtmlView::SetTitleAlignment(int alignment) {
 }
 
 void HtmlView::ApplyZoom() {
-    viewer_->SetZoomLevel(program_.settings.fontSize + 2);
+    viewer_->SetZoomLevel(context_.settings.fontSize + 2);
 }
 
 void HtmlView::mousePressEvent(QMouseEvent* event) {
@@ -129,7 +117,7 @@ void HtmlView::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void HtmlView::OnHotspot(const QString& target) {
-    if (program_.navigator) program_.navigator->FollowLink(target.toStdString());
+    emit linkFollowed(ToUtf8(target));
 }
 
 }  // namespace vg

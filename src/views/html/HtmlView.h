@@ -1,27 +1,27 @@
 #pragma once
 
-#include <QWidget>
 #include <optional>
+#include <string>
 
 #include "pages/HtmlPageTarget.h"
+#include "views/common/ViewWindow.h"
 
 namespace vg {
 
 class HtmlViewer;
 class TitleStrip;
-class Program;
 
 // The view that shows composed pages: a title strip across the top (white on black, only its
 // lower border inside the view) and the HTML viewer below it. Pressing the strip opens it
 // downward to the whole word-wrapped title for as long as the stylus stays down.
-class HtmlView : public QWidget, public HtmlPageTarget {
+class HtmlView : public ViewWindow, public HtmlPageTarget {
     Q_OBJECT
   public:
     static constexpr int kTitleBarId = 1001;
     static constexpr int kViewerId = 1000;
     static constexpr int kTitleStripHeight = 18;
 
-    HtmlView(Program& program, QWidget* parent, const QFont* titleFont);
+    HtmlView(const ViewContext& context, QWidget* parent, const QFont* titleFont);
     ~HtmlView() override;
 
     void SetHideTitle(bool hide) override { hideTitle_ = hide; }
@@ -38,6 +38,10 @@ class HtmlView : public QWidget, public HtmlPageTarget {
     TitleStrip* TitleBar() const { return titleBar_; }
     HtmlViewer* Viewer() const { return viewer_; }
 
+  signals:
+    // A tap on a link of the page: its target as 8-bit text.
+    void linkFollowed(const std::string& link);
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,7 +50,6 @@ class HtmlView : public QWidget, public HtmlPageTarget {
   private:
     void OnHotspot(const QString& target);
 
-    Program& program_;
     TitleStrip* titleBar_;
     HtmlViewer* viewer_;
     int titleHeight_ = 0;

@@ -1,30 +1,33 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QWidget>
+
+#include "views/common/ViewWindow.h"
 
 namespace vg {
 
-class Program;
-
 // Covers the moment in which the other views are created: the home picture without its
 // buttons, and half a second later the rest of start-up.
-class IntroScreen : public QWidget {
+class IntroScreen : public ViewWindow {
     Q_OBJECT
   public:
     static constexpr int kTimerPeriodMs = 500;
     static constexpr int kPictureId = 1;
 
-    IntroScreen(Program& program, QWidget* parent);
+    IntroScreen(const ViewContext& context, QWidget* parent);
 
-    void Show(int command);
+    // Showing starts the timer; hiding stops it.
+    void Show(int command) override;
     bool TimerActive() const { return timer_.isActive(); }
+
+  signals:
+    // The timer ticked while the intro screen shows: time for the rest of start-up.
+    void timeUp();
 
   protected:
     void timerEvent(QTimerEvent* event) override;
 
   private:
-    Program& program_;
     QBasicTimer timer_;
 };
 

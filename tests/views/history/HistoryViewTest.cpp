@@ -10,6 +10,7 @@
 #include "resources/MenuDefinition.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "views/common/ViewContext.h"
 #include "support/ReaderFixture.h"
 #include "platform/Screen.h"
 #include "support/TempDir.h"
@@ -42,57 +43,13 @@ class HistoryTest : public ::testing::Test {
     std::unique_ptr<HistoryView> Make() { return std::make_unique<HistoryView>(program_, nullptr); }
 
     static int Add(HistoryView& history, int field, std::uint16_t record,
-                   std::optional<std::string> anchor = {}, const QString& title = "t") {
-        return history.AddEntry(title, field, std::span(&record, 1), anchor);
+                   std::optional<std::string> anchor = {}, std::string title = "t") {
+        return history.Model().AddEntry(std::move(title), field, std::span(&record, 1), anchor);
     }
 
     test::TempDir dir_;
-    Program program_;
+    ViewContext program_;
 };
-
-TEST_F(HistoryTest, KeepsTheFiftyNewestEntries) {
-    auto history = Make();
-    for (int i = 1; i <= 51; ++i) Add(*history, i, 0, {}, QString::number(i));
-    EXPECT_EQ(history->EntryCount(), 50);
-    EXPECT_EQ(history->Entries().front().title, "2");
-    EXPECT_EQ(history->CurrentIndex(), 0);
-}
-
-TEST_F(HistoryTest, AnEntryEqualToTheCurrentOneIsDropped) {
-    auto history = Make();
-    EXPECT_EQ(Add(*history, 3, 1, {}, "first"), 0);
-    EXPECT_EQ(Add(*history, 3, 1, {}, "another title"), -1);
-    EXPECT_EQ(Add(*history, 3, 1, std::string("2")), 0);
-    EXPECT_EQ(Add(*history, 3, 1, std::string("2")), -1);
-    EXPECT_EQ(Add(*history, 3, 1, std::string("")), 0);  // an empty anchor is not no anchor
-    EXPECT_EQ(history->EntryCount(), 3);
-}
-
-TEST_F(HistoryTest, SkipNextDropsOneEntry) {
-    auto history = Make();
-    history->SetSkipNext(true);
-    EXPECT_EQ(Add(*history, 1, 0), -1);
-    EXPECT_FALSE(history->SkipNext());
-    EXPECT_EQ(Add(*history, 1, 0), 0);
-}
-
-TEST_F(HistoryTest, ReplaceCurrentAndCurrentPlace) {
-    auto history = Make();
-    std::uint16_t records[] = {7, 8};
-    EXPECT_EQ(history->ReplaceCurrent(QString("x"), true, true, 2, records), -1);
-    Add(*history, 1, 5);
-    Add(*history, 2, 6);
-    int field = -1, record = -1;
-    history->GetCurrentPlace(field, record);
-    EXPECT_EQ(field, 2);
-    EXPECT_EQ(record, 6);
-    EXPECT_EQ(history->ReplaceCurrent(QString("calc"), false, true, 9, records), 0);
-    history->GetCurrentPlace(field, record);
-    EXPECT_EQ(field, 9);
-    EXPECT_EQ(record, 7);
-    EXPECT_EQ(history->Entries().back().title, "calc");
-    EXPECT_EQ(history->Entries().back().records.size(), 2u);
-}
 
 TEST_F(HistoryTest, TheSettingsFileHasItsExactFormat) {
     {
@@ -100,8 +57,7 @@ TEST_F(HistoryTest, TheSettingsFileHasItsExactFormat) {
         program_.settings.fontSize = -1;
         Add(*history, 0, 0, {}, "Home");
         std::uint16_t records[] = {0x12, 0xabcd};
-        history->AddEntry(QString::fromUtf8("Caf\xC3\xA9 page"), 0x1f, records,
-                          std::string("anchor"));
+        history->Model().AddEntry("Caf\xC3\xA9 page", 0x1f, records, std::string("anchor"));
     }
     EXPECT_EQ(ReadFile(File()),
               "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n"
@@ -121,11 +77,11 @@ TEST_F(HistoryTest, ReadingTheSettingsFile) {
     EXPECT_FLOAT_EQ(program_.settings.dividerRatio, 0.7f);  // "Divider" matches the key Div
     EXPECT_EQ(program_.settings.fontSize, 1);
     EXPECT_EQ(program_.settings.showSplash, 0);  // a file was read
-    ASSERT_EQ(history->EntryCount(), 2);
-    EXPECT_EQ(history->Entries()[0].title, "Agents: Penicillins");
-    EXPECT_EQ(history->Entries()[0].records, std::vector<std::uint16_t>{2});
-    EXPECT_EQ(history->Entries()[1].title, "Home");  // the last line had no line feed
-    EXPECT_EQ(history->CurrentIndex(), 0);
+    ASSERT_EQ(history->Model().EntryCount(), 2);
+    EXPECT_EQ(history->Model().Entries()[0].title, "Agents: Penicillins");
+    EXPECT_EQ(history->Model().Entries()[0].records, std::vector<std::uint16_t>{2});
+    EXPECT_EQ(history->Model().Entries()[1].title, "Home");  // the last line had no line feed
+    EXPECT_EQ(history->Model().CurrentIndex(), 0);
     EXPECT_NE(ReadFile(File()).find("ShowSplash=0\n"), std::string::npos);  // written again at once
 }
 
@@ -139,7 +95,7 @@ TEST_F(HistoryTest, WithoutAFileTheDefaultsStand) {
 
 TEST_F(HistoryTest, ListShowsTenRowsNewestFirstWithTheCurrentSelected) {
     auto history = Make();
-    for (int i = 1; i <= 12; ++i) Add(*history, i, 0, {}, QString::number(i));
+    for (int i = 1; i <= 12; ++i) Add(*history, i, 0, {}, std::to_string(i));
     history->ShowHistoryList(1);
     QListWidget* list = history->List();
     ASSERT_EQ(list->count(), 12);
@@ -161,8 +117,9 @@ class HistoryNavigationTest : public ::testing::Test {
         for (const char* link : {"L020000", "L040001", "L050000"})
             reader_.navigator().FollowLink(link);
     }
-    HistoryView& history() { return *reader_.navigator().History(); }
-    bool Enabled(int command) { return reader_.program().menuBar->IsButtonEnabled(command); }
+    History& history() { return reader_.navigator().History()->Model(); }
+    HistoryView& list() { return *reader_.navigator().History(); }
+    bool Enabled(int command) { return reader_.window().Menu()->IsButtonEnabled(command); }
 
     test::ReaderFixture reader_;
 };
@@ -197,16 +154,15 @@ TEST_F(HistoryNavigationTest, BackForwardAndTheButtons) {
 
 TEST_F(HistoryNavigationTest, ChoosingFromTheListGoesThere) {
     reader_.window().OnCommand(kCmdHistoryList);
-    ASSERT_TRUE(history().IsListShown());
-    QListWidget* list = history().List();
-    QListWidgetItem* credits = list->item(2);
-    emit list->itemClicked(credits);
-    EXPECT_FALSE(history().IsListShown());
+    ASSERT_TRUE(list().IsListShown());
+    QListWidgetItem* credits = list().List()->item(2);
+    emit list().List()->itemClicked(credits);
+    EXPECT_FALSE(list().IsListShown());
     EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewPlainText);
     EXPECT_EQ(history().CurrentIndex(), 2);
     reader_.window().OnCommand(kCmdHistoryList);
     reader_.window().OnCommand(kCmdHistoryList);
-    EXPECT_FALSE(history().IsListShown());
+    EXPECT_FALSE(list().IsListShown());
 }
 
 TEST_F(HistoryNavigationTest, HistoryAndSettingsSurviveARestart) {
@@ -216,7 +172,7 @@ TEST_F(HistoryNavigationTest, HistoryAndSettingsSurviveARestart) {
     std::filesystem::copy(reader_.ConfigDir() / "VantrelGuide05.ini",
                           next.ConfigDir() / "VantrelGuide05.ini");
     next.Start();
-    HistoryView& restored = *next.navigator().History();
+    History& restored = next.navigator().History()->Model();
     ASSERT_EQ(restored.EntryCount(), 5);  // the four of the last run, then home again
     EXPECT_EQ(restored.Entries()[2].title, "Antimicrobial Agents: Penicillins");
     EXPECT_EQ(next.program().settings.fontSize, 1);

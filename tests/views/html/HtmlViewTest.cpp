@@ -9,7 +9,7 @@
 
 #include "views/html/HtmlView.h"
 #include "views/html/HtmlViewer.h"
-#include "reader/Program.h"
+#include "views/common/ViewContext.h"
 #include "platform/Screen.h"
 #include "views/common/TitleStrip.h"
 
@@ -29,7 +29,7 @@ class HtmlViewTest : public ::testing::Test {
         view_->Show(1);
     }
 
-    Program program_;
+    ViewContext program_;
     std::unique_ptr<HtmlView> view_;
 };
 

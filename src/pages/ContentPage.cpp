@@ -1,5 +1,6 @@
 #include "pages/ContentPage.h"
 
+#include "database/TablePageLayout.h"
 #include "database/CatalogLayout.h"
 #include "database/ContentDatabase.h"
 #include "database/TableCursor.h"
@@ -60,9 +61,8 @@ void ContentPage::Compose(int /*columns: every page shows all of them*/) {
     AppendBreadcrumb(level, row);
 
     TableReader entries(database, table_);
-    const int nameColumn = level == levelCount ? level + 1 : level;
     std::string name;
-    entries.ReadCell(name, nameColumn, row);
+    entries.ReadCell(name, TablePageLabelColumn(level - 1, levelCount), row);
     html_ += "<B><FONT FACE='PPC_Font2' COLOR=#5589C4>";
     html_ += name;
     html_ += "</FONT>:</B><BR><BR>";
@@ -77,10 +77,11 @@ void ContentPage::AppendBreadcrumb(int level, int row) {
     TableReader entries(Database(), table_);
     for (int i = 0; i <= level - 2; ++i) {
         std::int64_t key = 0;
-        entries.ReadCell(key, i, row);
+        entries.ReadCell(key, LevelKeyColumn(i), row);
         TableCursor ancestors(Database(), table_ - level + 1 + i);
         std::string ancestorName;
-        if (ancestors.SeekRow(CellKey(key), i) >= 0) ancestors.ReadCurrent(ancestorName, i + 1);
+        if (ancestors.SeekRow(CellKey(key), LevelKeyColumn(i)) >= 0)
+            ancestors.ReadCurrent(ancestorName, LevelLabelColumn(i));
         AppendToTitle(": " + ancestorName);
     }
 }
@@ -89,23 +90,23 @@ void ContentPage::AppendContent(int level, int levelCount, int row) {
     ContentDatabase& database = Database();
     const int lastTable = table_ + levelCount - level;
     TableReader last(database, lastTable);
-    const int found = last.FindRow(CellKey(record_), level - 1);
+    const int found = last.FindRow(CellKey(record_), LevelKeyColumn(level - 1));
     if (found < 0 || row < 0) return;
     std::int64_t contentRow = 0;
-    last.ReadCell(contentRow, levelCount - 1, found);
+    last.ReadCell(contentRow, LevelKeyColumn(levelCount - 1), found);
 
     TableReader catalog(database, database.CatalogTable());
     std::string labels;
     catalog.ReadCell(labels, kCatalogLabels, lastTable);
 
-    const int firstColumn = level == levelCount ? levelCount + 2 : levelCount + 1;
+    const int firstColumn = ContentPageFirstColumn(level, levelCount);
     const int lastColumn = last.ColumnCount() - 1;
     int anchor = 0;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         std::string text;
         if (!last.ReadCell(text, column, static_cast<int>(contentRow) - 1) || text.empty())
             continue;
-        std::string label = LabelOf(labels, column - levelCount - 2);
+        std::string label = LabelOf(labels, TablePageSectionLabel(column, levelCount));
         if (!label.empty()) {
             html_ += "<B><A NAME=\"" + std::to_string(anchor++) + "\"></A>" + label + ":</B> ";
         }

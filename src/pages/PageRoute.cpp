@@ -1,5 +1,6 @@
 #include "pages/PageRoute.h"
 
+#include "database/IndexLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "text/LinkAddress.h"
@@ -9,13 +10,6 @@
 #include "pages/TableLinks.h"
 
 namespace vg {
-
-namespace {
-// Columns of an index entry: target table (its name, or its table field), record, anchor.
-constexpr int kIndexTarget = 3;
-constexpr int kIndexRecord = 4;
-constexpr int kIndexAnchor = 5;
-}  // namespace
 
 PageRouter::PageRouter(ContentDatabase& database, const PageDirectory& pages)
     : database_(database), pages_(pages) {}
@@ -98,7 +92,7 @@ PageRoute PageRouter::IndexPage(int table, int record) const {
 
     PageRoute route{RouteKind::Redirect, table, {}};
     TableCursor index(database_, table);
-    if (index.SeekRow(CellKey(record), 0) < 0) return {RouteKind::UnknownKind, table, {}};
+    if (index.SeekRow(CellKey(record), kIndexEntryKey) < 0) return {RouteKind::UnknownKind, table, {}};
     // The target column names the table in some editions and holds its table field in others:
     // its type says which.
     if (index.ColumnType(kIndexTarget) == kText) {

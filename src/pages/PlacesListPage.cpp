@@ -1,22 +1,12 @@
 #include "pages/PlacesListPage.h"
 
+#include "database/IndexLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "text/LinkAddress.h"
 #include "database/PageKind.h"
 
 namespace vg {
-
-namespace {
-// Columns of the entries, places and labels tables.
-constexpr int kEntryLabel = 2;
-constexpr int kPlaceEntry = 0;
-constexpr int kPlaceLabel = 3;
-constexpr int kPlaceTableField = 4;
-constexpr int kPlaceRecord = 5;
-constexpr int kPlaceAnchor = 6;
-constexpr int kLabelText = 1;
-}  // namespace
 
 PlacesListPage::PlacesListPage(ContentDatabase& database, HtmlPageTarget& target)
     : PageComposer(database, target),
@@ -26,36 +16,36 @@ PlacesListPage::PlacesListPage(ContentDatabase& database, HtmlPageTarget& target
     const int entries = database.FirstTableOfKind(kIndexPage);
     if (entries < 0) return;
     entries_.OpenTable(entries);
-    places_.OpenTable(entries + 1);
-    labels_.OpenTable(entries + 2);
+    places_.OpenTable(entries + kIndexPlacesOffset);
+    labels_.OpenTable(entries + kIndexLabelsOffset);
 }
 
 std::string PlacesListPage::Label(std::int64_t labelRecord) const {
     std::string text;
-    labels_.ReadCell(text, kLabelText, static_cast<int>(labelRecord) - 1);
+    labels_.ReadCell(text, kIndexLabelText, static_cast<int>(labelRecord) - 1);
     return text;
 }
 
 int PlacesListPage::ComposePlaces(int record) {
     int row = record - 1;
     std::int64_t entry = 0;
-    places_.ReadCell(entry, kPlaceEntry, row);
+    places_.ReadCell(entry, kIndexPlaceEntry, row);
     std::int64_t entryLabel = 0;
-    entries_.ReadCell(entryLabel, kEntryLabel, static_cast<int>(entry) - 1);
+    entries_.ReadCell(entryLabel, kIndexEntryLabel, static_cast<int>(entry) - 1);
     SetTitle(Label(entryLabel));
 
     html_ = "<HTML><BODY LINK=#086BE7>";
     constexpr int kNoPage = -1;
     int previousPage = kNoPage;
     for (; row >= 0 && row < static_cast<int>(places_.RowCount()) &&
-           places_.CompareCell(kPlaceEntry, row, CellKey(entry), kUInt16) == 0;
+           places_.CompareCell(kIndexPlaceEntry, row, CellKey(entry), kUInt16) == 0;
          ++row) {
         std::int64_t tableField = 0;
         std::int64_t placeRecord = 0;
         std::string anchor;
-        places_.ReadCell(tableField, kPlaceTableField, row);
-        places_.ReadCell(placeRecord, kPlaceRecord, row);
-        places_.ReadCell(anchor, kPlaceAnchor, row);
+        places_.ReadCell(tableField, kIndexPlaceTableField, row);
+        places_.ReadCell(placeRecord, kIndexPlaceRecord, row);
+        places_.ReadCell(anchor, kIndexPlaceAnchor, row);
 
         const int page = Database().PageOfTable(static_cast<int>(tableField) - 1);
         if (page != previousPage) {
@@ -69,7 +59,7 @@ int PlacesListPage::ComposePlaces(int record) {
             MakeLinkAddress(static_cast<int>(tableField), static_cast<int>(placeRecord), anchor) +
             "'>";
         std::int64_t placeLabel = 0;
-        places_.ReadCell(placeLabel, kPlaceLabel, row);
+        places_.ReadCell(placeLabel, kIndexPlaceLabel, row);
         html_ += Label(placeLabel) + "</A>";
     }
     html_ += "</MENU></BODY></HTML>";

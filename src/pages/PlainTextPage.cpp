@@ -1,5 +1,6 @@
 #include "pages/PlainTextPage.h"
 
+#include "database/PlainTextLayout.h"
 #include "database/ContentDatabase.h"
 #include "database/TableReader.h"
 
@@ -22,7 +23,7 @@ void PlainTextPage::Compose(int tableField) {
     SetPlace(table, tableField, 0);
     SetTitle(Database().PageTitle(table));
     std::string text;
-    reader.ReadCell(text, 0, 0);
+    reader.ReadCell(text, kPlainTextColumn, kPlainTextRow);
     html_ = std::string(kPageFrameStart) + text + std::string(kPageFrameEnd);
     composed_ = true;
     Load();

@@ -1,5 +1,6 @@
 #include "pages/TableLinks.h"
 
+#include "database/TablePageLayout.h"
 #include "database/ContentDatabase.h"
 #include "database/PageKind.h"
 #include "database/TableReader.h"
@@ -11,9 +12,8 @@ namespace {
 // Label of a row of the level table at 0-based `level` of a page of `levelCount` levels: the
 // last level keeps a link column before its label.
 std::string LevelLabel(const TableReader& reader, int level, int levelCount, int row) {
-    const int column = level == levelCount - 1 ? levelCount + 1 : level + 1;
     std::string label;
-    reader.ReadCell(label, column, row);
+    reader.ReadCell(label, TablePageLabelColumn(level, levelCount), row);
     return label;
 }
 }  // namespace
@@ -27,15 +27,15 @@ std::optional<std::string> FindDirectLink(ContentDatabase& database, int tableFi
     if (level < levelCount) {
         // The next level down is table number `tableField`, 0-based level `level`.
         TableReader children(database, tableField);
-        const int child = children.FindRow(CellKey(record), level - 1);
+        const int child = children.FindRow(CellKey(record), ParentKeyColumn(level));
         if (child >= 0 && !LevelLabel(children, level, levelCount, child).empty())
             return std::nullopt;
     }
     TableReader last(database, table - level + levelCount);
-    const int row = last.FindRow(CellKey(record), level - 1);
+    const int row = last.FindRow(CellKey(record), LevelKeyColumn(level - 1));
     if (row < 0) return std::nullopt;
     std::string link;
-    last.ReadCell(link, levelCount, row);
+    last.ReadCell(link, TablePageLinkColumn(levelCount), row);
     if (link.empty()) return std::nullopt;
     return link;
 }
@@ -46,7 +46,7 @@ bool HasChildren(ContentDatabase& database, int tableField, int record) {
     const int levelCount = database.LevelCount(table);
     if (level < 1 || level >= levelCount) return false;
     TableReader children(database, tableField);
-    const int child = children.FindRow(CellKey(record), level - 1);
+    const int child = children.FindRow(CellKey(record), ParentKeyColumn(level));
     return child >= 0 && !LevelLabel(children, level, levelCount, child).empty();
 }
 

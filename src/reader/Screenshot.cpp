@@ -8,6 +8,7 @@
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "text/ExitStatus.h"
 
 namespace vg {
 
@@ -28,7 +29,7 @@ int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::
     while (!homeShown()) {
         if (timedOut) {
             std::cerr << "VantrelGuide: the home page did not appear\n";
-            return 1;
+            return kExitFailure;
         }
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
@@ -37,9 +38,9 @@ int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::
     const QPixmap picture = window.grab();
     if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
         std::cerr << "VantrelGuide: cannot write " << file << '\n';
-        return 1;
+        return kExitFailure;
     }
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace vg

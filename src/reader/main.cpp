@@ -5,6 +5,7 @@
 
 #include "platform/QtText.h"
 #include "reader/MainWindow.h"
+#include "text/ExitStatus.h"
 #include "platform/MessageBox.h"
 #include "reader/Program.h"
 #include "reader/ReaderOptions.h"
@@ -12,25 +13,20 @@
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 
-namespace {
-constexpr int kExitBadDatabase = 2;
-constexpr int kExitUsage = 64;
-}  // namespace
-
 int main(int argc, char** argv) {
     const vg::ReaderOptions options =
         vg::ParseReaderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
         std::cerr << "VantrelGuide: " << options.error << "\n\n" << vg::ReaderUsage();
-        return kExitUsage;
+        return vg::kExitUsage;
     }
     if (options.help) {
         std::cout << vg::ReaderUsage();
-        return 0;
+        return vg::kExitOk;
     }
     if (options.version) {
         std::cout << vg::ReaderVersion();
-        return 0;
+        return vg::kExitOk;
     }
     // A screenshot needs no display.
     if (options.screenshot && !std::getenv("QT_QPA_PLATFORM"))
@@ -43,7 +39,7 @@ int main(int argc, char** argv) {
     vg::SingleInstance instance(vg::SingleInstance::DefaultName(
         QStringLiteral("Vg06"), QStringLiteral("Vantrel Guide 2006")));
     // A screenshot run works beside a running reader.
-    if (!options.screenshot && !instance.BecomePrimary()) return 0;
+    if (!options.screenshot && !instance.BecomePrimary()) return vg::kExitOk;
 
     if (options.screenshot) {
         program.showMessage = [](const QString& text, const QString& caption, unsigned) {
@@ -60,7 +56,7 @@ int main(int argc, char** argv) {
     vg::TerminationSignals termination;
     QObject::connect(&termination, &vg::TerminationSignals::terminationRequested, &window,
                      &QWidget::close);
-    if (!window.Create()) return kExitBadDatabase;
+    if (!window.Create()) return vg::kExitBadDatabase;
     if (options.screenshot)
         return vg::TakeScreenshot(program, window, *options.screenshot, options.go);
     return app.exec();

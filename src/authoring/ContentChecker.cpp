@@ -10,8 +10,10 @@
 #include "authoring/HandbookFiles.h"
 #include "authoring/ImageStoreLayout.h"
 #include "authoring/PageLayoutChecks.h"
+#include "authoring/StructureChecks.h"
 #include "authoring/TextCheck.h"
 #include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "database/CrossReferenceLayout.h"
 #include "database/FigureLayout.h"
@@ -92,6 +94,7 @@ class Checker {
         : context_(database, problems), directory_(directory) {}
 
     void Run() {
+        CheckStructure(context_);
         CheckCatalog();
         CheckNames();
         CheckKinds();
@@ -121,6 +124,10 @@ class Checker {
                                 std::to_string(context_.TableCount()) + " tables");
         context_.ExpectRowKeys(catalog, kCatalogTableField, "the table number + 1");
         context_.ExpectSorted(catalog, kCatalogPageRow, "tables of one page follow each other");
+        CheckCatalogCopies(catalog);
+        int pageInfo = context_.Database().PageInfoTable();
+        if (context_.IsNumeric(pageInfo, kPageInfoPage))
+            context_.ExpectRowKeys(pageInfo, kPageInfoPage, "the page number");
         int pageInfoRows =
             static_cast<int>(context_.Reader(context_.Database().PageInfoTable()).RowCount());
         int expected = 1;
@@ -136,6 +143,32 @@ class Checker {
                                     std::to_string(page.row - 1) + " have no tables");
             }
             expected = page.row + 1;
+        }
+    }
+
+    // The level and the column count that packing writes beside each table must be the ones the
+    // pages and the descriptors give: a difference shows damage to the catalog or Struct.pdb.
+    void CheckCatalogCopies(int catalog) {
+        const struct {
+            int column;
+            const char* what;
+        } copies[] = {{kCatalogLevel, "level within its page"},
+                      {kCatalogColumnCount, "column count"}};
+        for (const auto& copy : copies) {
+            if (!context_.IsNumeric(catalog, copy.column)) continue;
+            for (int t = 0; t < context_.TableCount(); ++t) {
+                std::int64_t actual = copy.column == kCatalogLevel
+                                          ? context_.Table(t).level
+                                          : context_.Reader(t).ColumnCount();
+                auto stored = context_.Number(catalog, t, copy.column);
+                if (stored && *stored != actual) {
+                    context_.Report(catalog, t, copy.column,
+                                    std::string("the catalog gives table ") + std::to_string(t) +
+                                        " the " + copy.what + " " + std::to_string(*stored) +
+                                        "; it has " + std::to_string(actual));
+                    break;  // one line per column: the rest is usually shifted the same way
+                }
+            }
         }
     }
 
@@ -265,6 +298,10 @@ class Checker {
                                 ": bookmarks cannot be placed");
             return;
         }
+        for (auto [table, key] :
+             {std::pair(places, kLinkToUidKey), std::pair(index, kUidToLinkKey)})
+            if (context_.IsNumeric(table, key))
+                context_.ExpectRowKeys(table, key, "the row number");
         if (!context_.ExpectNumeric(places, kLinkToUidTableField, "the table field") ||
             !context_.ExpectNumeric(places, kLinkToUidRecord, "the record number") ||
             !context_.ExpectNumeric(places, kLinkToUidUid, "the unique id") ||
@@ -335,20 +372,13 @@ class Checker {
                 figureTables.insert(figureTables.end(), page.tables.begin(), page.tables.end());
         if (figureTables.empty()) return;
 
-        auto index = ReadWholeFile(directory_ / kImageStoreIndexName);
-        auto data = ReadWholeFile(directory_ / kImageStoreDataName);
-        if (!index || !data) {
+        std::optional<RecordStoreReader> store = RecordStoreReader::Open(
+            directory_ / kImageStoreIndexName, directory_ / kImageStoreDataName);
+        if (!store) {
             context_.Report(-1, -1, -1,
                             std::string("the image store ") + kImageStoreIndexName + " / " +
                                 kImageStoreDataName +
                                 " is missing or unreadable: figures show without pictures");
-            return;
-        }
-        std::vector<std::string> records;
-        try {
-            records = ReadRecordStore({*index, *data});
-        } catch (const std::exception& error) {
-            context_.Report(-1, -1, -1, std::string("image store: ") + error.what());
             return;
         }
         for (int table : figureTables) {
@@ -357,28 +387,23 @@ class Checker {
                 continue;
             for (int row = 0; row < static_cast<int>(context_.Reader(table).RowCount()); ++row) {
                 std::int64_t figure = context_.Number(table, row, kFigureRecord).value_or(0) - 1;
-                if (std::string problem = PictureRecordProblem(records, figure); !problem.empty())
+                if (std::string problem = FigureProblem(*store, figure); !problem.empty())
                     context_.Report(table, row, kFigureRecord,
                                     "figure " + std::to_string(figure) + ": " + problem);
             }
         }
     }
 
-    static std::string PictureRecordProblem(const std::vector<std::string>& records,
-                                            std::int64_t figure) {
-        if (figure < 0 || 2 * figure >= static_cast<std::int64_t>(records.size()))
+    // Reads only the records the figures name, however long the index is.
+    static std::string FigureProblem(const RecordStoreReader& store, std::int64_t figure) {
+        if (figure < 0 || static_cast<std::uint64_t>(2 * figure) >= store.RecordCount())
             return "the image store has no record " + std::to_string(2 * figure) + " (it holds " +
-                   std::to_string(records.size()) + " records)";
-        const std::string& record = records[2 * figure];
-        auto header = ReadPictureHeader(record);
-        if (!header || record.size() <= kPictureHeaderSize) return "the picture record is empty";
-        std::string_view file = std::string_view(record).substr(kPictureHeaderSize);
-        if (std::string problem = PictureProblem(file); !problem.empty()) return problem;
-        auto info = InspectPicture(file);
-        if (header->format != static_cast<int>(info->format) || header->width != info->width ||
-            header->height != info->height || header->length != file.size())
-            return "the picture header does not describe the image file that follows it";
-        return {};
+                   std::to_string(store.RecordCount()) + " records)";
+        try {
+            return PictureRecordProblem(store.Record(2 * figure));
+        } catch (const std::runtime_error& error) {
+            return std::string("image store: ") + error.what();
+        }
     }
 
     CheckContext context_;

@@ -3,12 +3,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "database/CatalogLayout.h"
-#include "database/ColumnType.h"
-#include "database/ContentDatabase.h"
+#include "authoring/CheckContext.h"
 #include "authoring/FileAccess.h"
 #include "authoring/ImageStoreLayout.h"
 #include "authoring/PdbWriter.h"
+#include "authoring/StructureChecks.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
 #include "database/TableReader.h"
 
 namespace vg {
@@ -91,8 +93,18 @@ HandbookModel ReadHandbookFiles(const std::filesystem::path& directory) {
     HandbookModel handbook;
     handbook.name = database.ReadDatabaseName();
     if (handbook.name.empty() || database.TableCount() < 2)
-        throw std::runtime_error("the content files in " + directory.string() +
-                                 " are missing or damaged");
+        throw DamagedContent("the content files in " + directory.string() +
+                             " are missing or damaged");
+    std::vector<ContentProblem> damage;
+    {
+        CheckContext context(database, damage);
+        CheckStructure(context);
+    }
+    if (!damage.empty())
+        throw DamagedContent(damage.front().Line() +
+                             (damage.size() > 1 ? " (and " + std::to_string(damage.size() - 1) +
+                                                      " more: vgtool check lists them)"
+                                                : ""));
 
     TableReader catalog(database, database.CatalogTable());
     TableReader pageInfo(database, database.PageInfoTable());
@@ -131,9 +143,17 @@ HandbookModel ReadHandbookFiles(const std::filesystem::path& directory) {
             "the last page holds tables other than the four that packing generates");
     ReadUniqueIds(database, tables);
 
-    auto index = ReadWholeFile(directory / kImageStoreIndexName);
-    auto data = ReadWholeFile(directory / kImageStoreDataName);
-    if (index && data) handbook.figures = ReadImageStore({*index, *data});
+    std::optional<RecordStoreReader> images =
+        RecordStoreReader::Open(directory / kImageStoreIndexName, directory / kImageStoreDataName);
+    if (!images)
+        throw DamagedContent(std::string("the image store ") + kImageStoreIndexName + " / " +
+                             kImageStoreDataName + " in " + directory.string() +
+                             " is missing or unreadable");
+    try {
+        handbook.figures = ReadImageStore(*images);
+    } catch (const std::runtime_error& error) {
+        throw DamagedContent(error.what());
+    }
     return handbook;
 }
 

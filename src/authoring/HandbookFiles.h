@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "authoring/HandbookModel.h"
 
@@ -9,6 +10,12 @@ namespace vg {
 // The image store beside the three PDB files.
 constexpr const char* kImageStoreIndexName = "VantrelGuide.vsi";
 constexpr const char* kImageStoreDataName = "VantrelGuide.vsd";
+
+// Content files that are missing, unreadable or damaged below the level of their tables.
+class DamagedContent : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // Writes all five content files of the handbook into the directory: Struct.pdb, Data.pdb,
 // Strings.pdb and the image store. Everything is laid out in memory first and the files are
@@ -19,8 +26,9 @@ void WriteHandbookFiles(const HandbookModel& handbook, const std::filesystem::pa
 
 // The inverse: the handbook whose content files lie in the directory, without the tables that
 // writing generates (they follow from the rest) but with the unique ids they hold and the
-// figures of the image store (none when the store is missing). Throws std::runtime_error when
-// the files are missing or damaged, or do not have the layout WriteHandbookFiles gives them.
+// figures of the image store. Throws DamagedContent when any of the five files is missing,
+// unreadable or damaged (what vgtool check reports about the files' structure), and
+// std::runtime_error when they do not have the layout WriteHandbookFiles gives them.
 HandbookModel ReadHandbookFiles(const std::filesystem::path& directory);
 
 }  // namespace vg

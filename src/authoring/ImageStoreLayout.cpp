@@ -48,17 +48,37 @@ RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures) {
     return BuildRecordStore(records);
 }
 
-std::vector<FigureModel> ReadImageStore(const RecordStoreFiles& files) {
-    std::vector<std::string> records = ReadRecordStore(files);
+std::vector<FigureModel> ReadImageStore(const RecordStoreReader& store) {
     std::vector<FigureModel> figures;
-    for (std::size_t r = 0; r < records.size(); r += 2) {
-        FigureModel figure;
-        if (records[r].size() > kPictureHeaderSize)
-            figure.bytes = records[r].substr(kPictureHeaderSize);
-        if (r + 1 < records.size()) figure.name = records[r + 1];
-        figures.push_back(std::move(figure));
+    std::uint64_t expectedOffset = 0;
+    for (std::uint64_t r = 0; r < store.RecordCount(); ++r) {
+        auto entry = store.Entry(r);
+        if (!entry || entry->first != expectedOffset)
+            throw std::runtime_error("image store record " + std::to_string(r) +
+                                     " does not begin where the record before it ends");
+        expectedOffset = entry->first + entry->second;
+        std::string record = store.Record(r);
+        if (r % 2 == 1) {
+            figures.back().name = std::move(record);
+            continue;
+        }
+        if (std::string problem = PictureRecordProblem(record); !problem.empty())
+            throw std::runtime_error("image store record " + std::to_string(r) + ": " + problem);
+        figures.push_back({{}, record.substr(kPictureHeaderSize)});
     }
     return figures;
+}
+
+std::string PictureRecordProblem(std::string_view record) {
+    auto header = ReadPictureHeader(record);
+    if (!header || record.size() <= kPictureHeaderSize) return "the picture record is empty";
+    std::string_view file = record.substr(kPictureHeaderSize);
+    if (std::string problem = PictureProblem(file); !problem.empty()) return problem;
+    auto info = InspectPicture(file);
+    if (header->format != static_cast<int>(info->format) || header->width != info->width ||
+        header->height != info->height || header->length != file.size())
+        return "the picture header does not describe the image file that follows it";
+    return {};
 }
 
 std::optional<PictureHeader> ReadPictureHeader(std::string_view record) {

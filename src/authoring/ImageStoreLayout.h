@@ -41,8 +41,15 @@ std::string PictureProblem(std::string_view file);
 RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures);
 
 // The figures of a store: each picture without its header, with the name of the record after it
-// (empty when that record is missing). Throws std::runtime_error as ReadRecordStore does.
-std::vector<FigureModel> ReadImageStore(const RecordStoreFiles& files);
+// (empty when that record is missing). The records must lie back to back, as packing writes
+// them, and each picture record must hold the picture its header describes, so a damaged index
+// is refused at its first bad entry instead of read to its end. Throws std::runtime_error naming
+// the first bad record.
+std::vector<FigureModel> ReadImageStore(const RecordStoreReader& store);
+
+// Why a picture record (header and image file) is not the figure the reader can show, or an
+// empty text when it is.
+std::string PictureRecordProblem(std::string_view record);
 
 // The header of a picture record; nothing for a record shorter than the header.
 std::optional<PictureHeader> ReadPictureHeader(std::string_view record);

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "database/CatalogLayout.h"
 #include "authoring/FileAccess.h"
 #include "authoring/HandbookModel.h"
+#include "database/CatalogLayout.h"
 
 namespace vg {
 

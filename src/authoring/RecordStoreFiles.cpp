@@ -1,7 +1,9 @@
 #include "authoring/RecordStoreFiles.h"
 
-#include <cstdint>
+#include <memory>
 #include <stdexcept>
+
+#include "database/RegularFile.h"
 
 namespace vg {
 
@@ -31,18 +33,62 @@ RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records) {
     return files;
 }
 
+RecordStoreReader::RecordStoreReader(RecordStoreFiles files) {
+    auto inMemory = [](std::string bytes) {
+        auto shared = std::make_shared<const std::string>(std::move(bytes));
+        return Source{shared->size(), [shared](std::uint64_t offset, std::uint64_t length) {
+                          return std::optional<std::string>(shared->substr(offset, length));
+                      }};
+    };
+    index_ = inMemory(std::move(files.index));
+    data_ = inMemory(std::move(files.data));
+}
+
+std::optional<RecordStoreReader> RecordStoreReader::Open(const std::filesystem::path& index,
+                                                         const std::filesystem::path& data) {
+    auto onDisk = [](const std::filesystem::path& path) -> std::optional<Source> {
+        auto file = std::make_shared<RegularFile>();
+        if (!file->Open(path)) return std::nullopt;
+        return Source{file->Size(), [file](std::uint64_t offset, std::uint64_t length) {
+                          return file->Read(offset, length);
+                      }};
+    };
+    std::optional<Source> indexFile = onDisk(index);
+    std::optional<Source> dataFile = onDisk(data);
+    if (!indexFile || !dataFile) return std::nullopt;
+    return RecordStoreReader(std::move(*indexFile), std::move(*dataFile));
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> RecordStoreReader::Entry(
+    std::uint64_t record) const {
+    if (record >= RecordCount()) return std::nullopt;
+    std::optional<std::string> entry = index_.read(8 * record, 8);
+    if (!entry || entry->size() != 8) return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(GetLE32(*entry, 0), GetLE32(*entry, 4));
+}
+
+std::string RecordStoreReader::Record(std::uint64_t record) const {
+    auto entry = Entry(record);
+    if (!entry)
+        throw std::runtime_error("cannot read entry " + std::to_string(record) + " of the index");
+    auto [offset, length] = *entry;
+    if (offset + length > data_.size)
+        throw std::runtime_error("record " + std::to_string(record) + " (offset " +
+                                 std::to_string(offset) + ", length " + std::to_string(length) +
+                                 ") lies outside the data file of " + std::to_string(data_.size) +
+                                 " bytes");
+    std::optional<std::string> bytes = data_.read(offset, length);
+    if (!bytes || bytes->size() != length)
+        throw std::runtime_error("cannot read record " + std::to_string(record) +
+                                 " of the data file");
+    return *bytes;
+}
+
 std::vector<std::string> ReadRecordStore(const RecordStoreFiles& files) {
+    RecordStoreReader reader(files);
     std::vector<std::string> records;
-    for (std::size_t entry = 0; entry + 8 <= files.index.size(); entry += 8) {
-        std::uint64_t offset = GetLE32(files.index, entry);
-        std::uint64_t length = GetLE32(files.index, entry + 4);
-        if (offset + length > files.data.size())
-            throw std::runtime_error("record " + std::to_string(records.size()) + " (offset " +
-                                     std::to_string(offset) + ", length " + std::to_string(length) +
-                                     ") lies outside the data file of " +
-                                     std::to_string(files.data.size()) + " bytes");
-        records.push_back(files.data.substr(offset, length));
-    }
+    for (std::uint64_t record = 0; record < reader.RecordCount(); ++record)
+        records.push_back(reader.Record(record));
     return records;
 }
 

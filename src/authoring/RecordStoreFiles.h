@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +20,37 @@ struct RecordStoreFiles {
 // Throws std::invalid_argument when the data would pass 4 GiB.
 RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records);
 
-// The records a store holds, in index order; an incomplete entry at the end of the index is
-// ignored, as the reader does. Throws std::runtime_error when a record lies outside the data.
+// Reads a record store one record at a time, from memory or from its two files, so that a huge or
+// damaged index costs no more than the records asked for. An incomplete entry at the end of the
+// index is ignored, as the reader does.
+class RecordStoreReader {
+  public:
+    explicit RecordStoreReader(RecordStoreFiles files);
+    // Nothing when either file is missing, not a regular file or unreadable.
+    static std::optional<RecordStoreReader> Open(const std::filesystem::path& index,
+                                                 const std::filesystem::path& data);
+
+    std::uint64_t RecordCount() const { return index_.size / 8; }
+    std::uint64_t DataSize() const { return data_.size; }
+    // The record's place in the data file; nothing when the index cannot be read there.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> Entry(std::uint64_t record) const;
+    // The record's bytes. Throws std::runtime_error when it lies outside the data file or cannot
+    // be read.
+    std::string Record(std::uint64_t record) const;
+
+  private:
+    struct Source {
+        std::uint64_t size = 0;
+        std::function<std::optional<std::string>(std::uint64_t offset, std::uint64_t length)> read;
+    };
+    RecordStoreReader(Source index, Source data)
+        : index_(std::move(index)), data_(std::move(data)) {}
+
+    Source index_;
+    Source data_;
+};
+
+// Every record of a store, in index order. Throws std::runtime_error as Record does.
 std::vector<std::string> ReadRecordStore(const RecordStoreFiles& files);
 
 }  // namespace vg

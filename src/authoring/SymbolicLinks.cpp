@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "text/LinkAddress.h"
-#include "pages/PageDirectory.h"
 #include "authoring/PdbWriter.h"
+#include "pages/PageDirectory.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 

@@ -3,10 +3,11 @@
 #include <ostream>
 
 #include "authoring/ContentChecker.h"
-#include "database/ContentDatabase.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/HandbookSource.h"
 #include "authoring/SourceWriter.h"
+#include "database/ContentDatabase.h"
+#include "text/StringTable.h"
 
 namespace vg {
 
@@ -42,6 +43,10 @@ int RunUnpack(CommandContext& context) {
             WriteHandbookSource(handbook, target);
             inner.out << "unpacked " << Summary(handbook) << " into " << target.string() << '\n';
             return kExitOk;
+        } catch (const DamagedContent& damage) {
+            inner.err << StringTableEntry(kStrDatabaseDamaged) << '\n'
+                      << "vgtool unpack: " << damage.what() << '\n';
+            return kExitBadDatabase;
         } catch (const std::exception& error) {
             inner.err << "vgtool unpack: " << error.what() << '\n';
             return kExitFailure;

@@ -51,6 +51,11 @@ class ContentDatabase {
     int PageInfoTable() const { return tableCount_ - 2; }
     int CatalogTable() const { return tableCount_ - 1; }
 
+    // The three files as read at the open, for the checker's look at their record lists.
+    const PdbFile& StructureFile() const { return structure_; }
+    const PdbFile& DataFile() const { return data_; }
+    const PdbFile& StringsFile() const { return strings_; }
+
     // --- Record directory, used by the table readers ---
     TableDescriptor ReadTableDescriptor(int table) const;
     std::uint32_t DataRecordOffset(std::uint32_t record) const;

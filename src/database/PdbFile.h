@@ -3,28 +3,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace vg {
 
-// One content file (a PDB container), mapped read-only. Every read is bounds-checked:
-// bytes that lie past the end of the file read as zero, so a damaged or hostile file
-// can never make a read leave the mapping.
+// One content file (a PDB container), read into memory when it is opened, so that the file
+// being replaced or cut short under a running reader cannot harm it. Every read is
+// bounds-checked: bytes that lie past the end of the file read as zero.
 class PdbFile {
   public:
     static constexpr std::uint64_t kHeaderSize = 78;
 
-    PdbFile() = default;
-    ~PdbFile();
-    PdbFile(const PdbFile&) = delete;
-    PdbFile& operator=(const PdbFile&) = delete;
-
-    // False (and the file stays closed) when it cannot be opened or is shorter than the header.
+    // False (and the file stays closed) when it is missing, not a regular file, unreadable or
+    // shorter than the header.
     bool Open(const std::filesystem::path& path);
     void Close();
 
-    bool IsOpen() const { return data_ != nullptr; }
-    std::uint64_t Size() const { return size_; }
+    bool IsOpen() const { return open_; }
+    std::uint64_t Size() const { return bytes_.size(); }
     std::uint16_t RecordCount() const { return U16(76); }
 
     // Offset of record r's first byte, from the record list; 0 for a record the list lacks.
@@ -39,8 +36,8 @@ class PdbFile {
     std::string_view Bytes(std::uint64_t offset, std::uint64_t length) const;
 
   private:
-    const unsigned char* data_ = nullptr;
-    std::uint64_t size_ = 0;
+    std::string bytes_;
+    bool open_ = false;
 };
 
 }  // namespace vg

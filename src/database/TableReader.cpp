@@ -37,25 +37,32 @@ void TableReader::OpenTable(int table) {
     columns_.reserve(descriptor.columns.size());
     rowSize_ = 0;
     prefixCount_ = 0;
+    bool unknownType = false;
     for (const ColumnDescriptor& d : descriptor.columns) {
         Column column;
         column.descriptor = d;
         if (d.typeByte & kPrefixFlag) ++prefixCount_;
         column.type = d.typeByte & 0x0F;
         column.cellSize = CellSize(column.type);
+        unknownType |= column.cellSize == 0;
         column.cellOffset = rowSize_;
         rowSize_ += column.cellSize;
         columns_.push_back(column);
     }
     rowsOffset_ = database_->DataRecordOffset(dataRecord_);
+    // Rows whose layout is not known cannot be read: a column of unknown type leaves the other
+    // cells' places in doubt, and rows of size 0 would let a damaged row count of millions go
+    // uncapped. Such a table reads as having no rows.
+    if (unknownType || rowSize_ == 0) {
+        rowCount_ = 0;
+        return;
+    }
     // A damaged descriptor may claim millions of rows that lie past the end of Data.pdb;
     // they could only read as zeros, so the table ends where its rows record can end.
-    if (rowSize_ > 0) {
-        std::uint64_t rowsStart = rowsOffset_ + 3ull * prefixCount_;
-        std::uint64_t size = database_->DataSize();
-        std::uint64_t fitting = rowsStart < size ? (size - rowsStart + rowSize_ - 1) / rowSize_ : 0;
-        if (rowCount_ > fitting) rowCount_ = static_cast<std::uint32_t>(fitting);
-    }
+    std::uint64_t rowsStart = rowsOffset_ + 3ull * prefixCount_;
+    std::uint64_t size = database_->DataSize();
+    std::uint64_t fitting = rowsStart < size ? (size - rowsStart + rowSize_ - 1) / rowSize_ : 0;
+    if (rowCount_ > fitting) rowCount_ = static_cast<std::uint32_t>(fitting);
 }
 
 int TableReader::ColumnType(int column) const {

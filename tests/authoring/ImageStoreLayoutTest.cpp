@@ -82,7 +82,7 @@ TEST(ImageStoreLayout, FigureNIsRecordTwoNWithANineByteHeader) {
     EXPECT_EQ(records[2].substr(9), gif);
     EXPECT_EQ(records[3], "figures/b.gif");
 
-    std::vector<FigureModel> figures = ReadImageStore(store);
+    std::vector<FigureModel> figures = ReadImageStore(RecordStoreReader(store));
     ASSERT_EQ(figures.size(), 2u);
     EXPECT_EQ(figures[1].name, "figures/b.gif");
     EXPECT_EQ(figures[1].bytes, gif);

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "authoring/PdbWriter.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
-#include "authoring/PdbWriter.h"
 #include "database/TableReader.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -41,7 +41,7 @@ std::string Container(const std::vector<std::string>& records) {
 }
 
 class ContentDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void Open(const HandbookModel& handbook) {
         test::WriteHandbook(handbook, dir_.Path());
         db_.OpenDatabase(dir_.Path());
@@ -89,7 +89,8 @@ TEST_F(ContentDatabaseTest, DescriptorsAreReadFromAfterTheRecordListWhateverItSa
     Open(test::DemoHandbook());
     std::string structure = ReadFile(dir_ / "Struct.pdb");
     // Scramble every record offset of the list: the reader must not use them.
-    for (std::size_t entry = 78; entry < 78 + 8 * 8; entry += 8) structure.replace(entry, 4, "\xFF\xFF\xFF\xFF");
+    for (std::size_t entry = 78; entry < 78 + 8 * 8; entry += 8)
+        structure.replace(entry, 4, "\xFF\xFF\xFF\xFF");
     WriteFile(dir_ / "Struct.pdb", structure);
     db_.OpenDatabase(dir_.Path());
     TableReader agents(db_, 1);
@@ -124,8 +125,9 @@ TEST_F(ContentDatabaseTest, TextLengthsComeFromTheNextRecordOrTheFileSize) {
 
 TEST_F(ContentDatabaseTest, PrefixBytesPrecedeTheRowsAndAreNotCountedInTheRowSize) {
     HandbookModel handbook;
-    TableModel table = MakeTable("Prefixed", {kUInt16, kText, kUInt8},
-                                {{Num(0x1111), Txt("alpha"), Num(7)}, {Num(0x2222), Txt("beta"), Num(9)}});
+    TableModel table =
+        MakeTable("Prefixed", {kUInt16, kText, kUInt8},
+                  {{Num(0x1111), Txt("alpha"), Num(7)}, {Num(0x2222), Txt("beta"), Num(9)}});
     table.columns[0].prefixed = table.columns[2].prefixed = true;
     handbook.pages = {{"Page", 1002, {table}}};
     Open(handbook);
@@ -175,6 +177,39 @@ TEST_F(ContentDatabaseTest, RowCountsBeyondTheDataFileAreCutToTheRowsItHolds) {
     EXPECT_TRUE(reader.ReadCell(text, 1, 1));
     EXPECT_EQ(text, "Cephalosporins");
     EXPECT_EQ(reader.FindRow(CellKey(2), 0), 1);
+}
+
+TEST_F(ContentDatabaseTest, AColumnOfUnknownTypeLeavesTheTableWithoutRows) {
+    Open(test::DemoHandbook());
+    std::string structure = ReadFile(dir_ / "Struct.pdb");
+    std::size_t table0 = 78 + 8 * 8;
+    structure.replace(table0 + 8, 3, "\xFF\xFF\xFF");  // 16 777 215 rows ...
+    structure[table0 + 12] = 0x05;                     // ... and column 0 of type 5: size 0
+    WriteFile(dir_ / "Struct.pdb", structure);
+    db_.OpenDatabase(dir_.Path());
+    TableReader reader(db_, 0);
+    EXPECT_EQ(reader.RowCount(), 0u);
+    EXPECT_EQ(reader.ColumnCount(), 2);
+    EXPECT_EQ(reader.FindRow(CellKey(1), 1), -1);
+}
+
+TEST_F(ContentDatabaseTest, ContentFilesChangedUnderAnOpenDatabaseDoNotChangeWhatItReads) {
+    Open(test::DemoHandbook());
+    std::string before = db_.PageTitle(0) + db_.ReadText(5);
+    TableReader agents(db_, 1);
+    // Cut short and overwritten in place, as cp of a smaller edition or truncate do.
+    std::filesystem::resize_file(dir_ / "Data.pdb", 80);
+    {
+        std::ofstream strings(dir_ / "Strings.pdb", std::ios::binary | std::ios::in);
+        strings.seekp(0);
+        strings << std::string(100, 'x');
+    }
+    std::filesystem::resize_file(dir_ / "Strings.pdb", 100);
+    std::string text;
+    ASSERT_TRUE(agents.ReadCell(text, 2, 2));
+    EXPECT_EQ(text, "Cefazolin");
+    EXPECT_EQ(db_.PageTitle(0) + db_.ReadText(5), before);
+    EXPECT_EQ(db_.FindTable("Key_01"), 2);
 }
 
 }  // namespace

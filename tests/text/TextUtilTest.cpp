@@ -74,25 +74,32 @@ public:
     int LineHeight() const override { return 16; }
 };
 
-TEST(TextHeight, CountsWrapsAndLineFeeds) {
+// The lines drawn are the lines measured: a title strip opened to the measured height shows
+// exactly its lines, without a blank band.
+TEST(TextHeight, CountsWrapsAndLineFeedsAndDrawsTheSameLines) {
     FixedMetrics metrics;
     struct Case {
         std::u16string text;
         int width;
-        int lines;
+        std::vector<std::u16string> lines;
     };
     const Case cases[] = {
-        {u"Penicillins", 200, 1},
-        {u"", 200, 1},
-        {u"Penicillin G\nprocaine", 200, 2},
-        {u"Beta lactam antibiotics", 100, 3},  // "Beta" "lactam" "antibiotics"
-        {u"Aminoglycosides", 50, 1},           // one word wider than the line stays on it
-        {u"Aminoglycosides and more", 50, 3},
-        {u"a\n\nb", 200, 3},
+        {u"Penicillins", 200, {u"Penicillins"}},
+        {u"", 200, {u""}},
+        {u"Penicillin G\nprocaine", 200, {u"Penicillin G", u"procaine"}},
+        {u"Beta lactam antibiotics", 100, {u"Beta", u"lactam", u"antibiotics"}},
+        // One word wider than the line stays on it.
+        {u"Aminoglycosides", 50, {u"Aminoglycosides"}},
+        {u"Aminoglycosides and more", 50, {u"Aminoglycosides", u"and", u"more"}},
+        {u"a\n\nb", 200, {u"a", u"", u"b"}},
+        {u"a\n b", 200, {u"a", u" b"}},  // a space after a line feed is the line's own
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MeasureTextHeight(c.text, c.width, metrics), c.lines * 16 + 2)
-            << std::string(c.text.begin(), c.text.end());
+        const std::string name(c.text.begin(), c.text.end());
+        const int lines = static_cast<int>(c.lines.size());
+        EXPECT_EQ(MeasureTextHeight(c.text, c.width, metrics), lines * 16 + 2) << name;
+        const std::vector<std::u16string_view> wrapped = WrapText(c.text, c.width, metrics);
+        EXPECT_EQ(std::vector<std::u16string>(wrapped.begin(), wrapped.end()), c.lines) << name;
     }
 }
 

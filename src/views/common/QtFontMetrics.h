@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "platform/QtText.h"
 #include "text/TextHeight.h"
 
 namespace vg {
@@ -12,8 +13,7 @@ class QtFontMetrics : public FontMetricsSource {
     explicit QtFontMetrics(const QFont& font) : metrics_(font) {}
 
     int TextWidth(std::u16string_view text) const override {
-        return metrics_.horizontalAdvance(
-            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        return metrics_.horizontalAdvance(ToQString(text));
     }
     int LineHeight() const override { return metrics_.height(); }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "views/common/QtFontMetrics.h"
+
 namespace vg {
 
 namespace {
@@ -28,8 +30,15 @@ void TitleStrip::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.setPen(Qt::white);
     p.setFont(font());
-    p.drawText(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder),
-               alignment_ | Qt::AlignTop | Qt::TextWordWrap, text_);
+    // The lines the height measure counted, so that the opened strip ends with its last line.
+    const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    const QtFontMetrics metrics(font());
+    const std::u16string text = text_.toStdU16String();
+    QRect line(inside.left(), inside.top(), inside.width(), metrics.LineHeight());
+    for (std::u16string_view wrapped : WrapText(text, inside.width(), metrics)) {
+        p.drawText(line, alignment_ | Qt::AlignTop, ToQString(wrapped));
+        line.translate(0, metrics.LineHeight());
+    }
 }
 
 }  // namespace vg

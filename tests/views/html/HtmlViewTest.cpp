@@ -53,6 +53,40 @@ TEST_F(HtmlViewTest, TitleStripOpensOnlyForTapsOnIt) {
     }
 }
 
+// The opened strip is as tall as the measured lines, and every one of them is drawn: no blank
+// band at the bottom where the drawing wrapped differently from the measure.
+TEST_F(HtmlViewTest, OpenedTitleStripShowsTextOnEveryMeasuredLine) {
+    const QFontMetrics metrics(view_->TitleBar()->font());
+    const int lineHeight = metrics.height();
+    // A first line that fits the strip only without the space after it: the measure breaks
+    // there, so the drawing must too.
+    QString tight = QStringLiteral("Penicillins and ");
+    while (!(metrics.horizontalAdvance(tight) <= 240 && metrics.horizontalAdvance(tight + ' ') > 240))
+        tight += 'i';
+    ASSERT_LT(tight.size(), 200);
+    // ... then a word that fits a line of its own, but not after the word the measure moved.
+    QString last = QStringLiteral("m");
+    while (metrics.horizontalAdvance(last + 'm') <= 236) last += 'm';
+    for (const std::string& title : std::vector<std::string>{
+             "Antimicrobial Agents: Penicillins, Cephalosporins and Carbapenems in Adults",
+          "Wordswithoutanybreakatalllongerthanthestrip and then some more words",
+          (tight + ' ' + last).toStdString()}) {
+        Load(title, "<HTML>x</HTML>");
+        QTest::mousePress(view_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        const QImage strip = view_->TitleBar()->grab().toImage();
+        const int lines = (view_->TitleHeight() - 2) / lineHeight;
+        ASSERT_GT(lines, 1) << title;
+        for (int line = 0; line < lines; ++line) {
+            bool inked = false;
+            for (int y = 1 + line * lineHeight; y < 1 + (line + 1) * lineHeight; ++y)
+                for (int x = 0; x < strip.width() && !inked; ++x)
+                    inked = strip.pixelColor(x, y).lightness() > 128;
+            EXPECT_TRUE(inked) << title << ": line " << line << " of " << lines;
+        }
+        QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+}
+
 TEST_F(HtmlViewTest, HiddenTitleGivesTheViewerTheWholeView) {
     Load("First", "<HTML>a</HTML>", true);
     EXPECT_FALSE(view_->TitleBar()->isVisible());

@@ -148,7 +148,22 @@ class SourceReader {
         for (const auto& part : relative)
             if (part == "..")
                 node.Fail("file names may not leave the handbook's directory (\"..\")");
-        return directory_ / relative;
+        std::filesystem::path file = directory_ / relative;
+        if (!InsideSource(file))
+            node.Fail("file names may not leave the handbook's directory (" + relative.string() +
+                      " is a symbolic link, or lies behind one, that leads out of it)");
+        return file;
+    }
+
+    // Whether the file, with every symbolic link on its way followed, lies in the source.
+    bool InsideSource(const std::filesystem::path& file) const {
+        std::error_code error;
+        std::filesystem::path root = std::filesystem::weakly_canonical(directory_, error);
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+        if (error) return false;
+        auto [rootEnd, unused] =
+            std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+        return rootEnd == root.end();
     }
 
     const std::filesystem::path& Remember(const std::filesystem::path& file) {
@@ -156,8 +171,7 @@ class SourceReader {
     }
 
     std::string ReadBytes(const Node& referrer, const std::filesystem::path& file) {
-        std::optional<std::string> bytes;
-        if (std::filesystem::is_regular_file(file)) bytes = ReadWholeFile(file);
+        std::optional<std::string> bytes = ReadWholeFile(file);
         if (!bytes) referrer.Fail("cannot read " + file.string());
         return *bytes;
     }
@@ -165,8 +179,10 @@ class SourceReader {
     Node LoadJson(const std::filesystem::path& file, const std::string& logicalPath) {
         const std::filesystem::path& stored = Remember(file);
         Node whole{nullptr, &stored, logicalPath};
-        std::optional<std::string> text;
-        if (std::filesystem::is_regular_file(file)) text = ReadWholeFile(file);
+        if (!InsideSource(file))
+            throw SourceError(file, "",
+                              "a symbolic link that leads out of the handbook's directory");
+        std::optional<std::string> text = ReadWholeFile(file);
         if (!text) throw SourceError(file, "", "cannot read the file");
         try {
             whole.value = &documents_.emplace_back(Json::parse(*text));

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
-#include "database/CatalogLayout.h"
-#include "database/ColumnType.h"
-#include "database/ContentDatabase.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/HandbookSource.h"
 #include "authoring/ImageStoreLayout.h"
-#include "text/LinkAddress.h"
 #include "authoring/SourceFixture.h"
-#include "database/TableReader.h"
 #include "authoring/UniqueIds.h"
 #include "cli/VgTool.h"
+#include "database/CatalogLayout.h"
+#include "database/ColumnType.h"
+#include "database/ContentDatabase.h"
+#include "database/TableReader.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 namespace {
@@ -182,6 +183,28 @@ TEST(HandbookSource, FailedPackLeavesThePreviousHandbookUntouched) {
         after[entry.path().filename().string()] = entry.file_size();
     EXPECT_EQ(after, before);
     EXPECT_EQ(before.size(), 5u);
+}
+
+TEST(HandbookSource, SymbolicLinksOutOfTheSourceAreRefused) {
+    test::SourceFixture source;
+    test::TempDir outside;
+    std::ofstream(outside / "secret.html") << "not part of the handbook";
+    std::filesystem::remove(source.Path() / "texts" / "credits.html");
+    std::filesystem::create_symlink(outside / "secret.html",
+                                    source.Path() / "texts" / "credits.html");
+    try {
+        ReadHandbookSource(source.Path());
+        ADD_FAILURE() << "a link out of the source was followed";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("may not leave the handbook's directory"),
+                  std::string::npos)
+            << error.what();
+    }
+    // A link that stays inside the source is followed.
+    source.Write("texts/real.html", "Sample text.\n");
+    std::filesystem::remove(source.Path() / "texts" / "credits.html");
+    std::filesystem::create_symlink("real.html", source.Path() / "texts" / "credits.html");
+    EXPECT_NO_THROW(ReadHandbookSource(source.Path()));
 }
 
 }  // namespace

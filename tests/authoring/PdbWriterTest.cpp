@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 
+#include "authoring/PdbWriter.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
-#include "authoring/PdbWriter.h"
 #include "database/TableReader.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -109,17 +110,39 @@ TEST(PdbWriter, RejectsWhatCannotBeStored) {
 
 TEST(PdbWriter, AFailedWriteLeavesTheOldHandbook) {
     test::TempDir dir;
-    test::WriteHandbook(test::DemoHandbook(), dir.Path());
-    // Data.pdb's temporary file cannot be created: a directory stands in its way.
-    std::filesystem::create_directory(dir / ("Data.pdb.tmp" + std::to_string(::getpid())));
+    std::filesystem::path content = dir / "content";
+    test::WriteHandbook(test::DemoHandbook(), content);
+    // A directory of its own inside the content directory cannot be carried over into the new one.
+    std::filesystem::create_directory(content / "sub");
     HandbookModel other;
     other.name = "Another";
-    EXPECT_THROW(test::WriteHandbook(other, dir.Path()), std::runtime_error);
+    EXPECT_THROW(test::WriteHandbook(other, content), std::runtime_error);
     ContentDatabase db;
-    db.OpenDatabase(dir.Path());
+    db.OpenDatabase(content);
     EXPECT_TRUE(db.IsValid());
     EXPECT_EQ(db.FindTable("T1_02"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir / ("Struct.pdb.tmp" + std::to_string(::getpid()))));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "nothing is left beside the content directory";
+}
+
+TEST(PdbWriter, WritingSwapsInANewDirectoryThatKeepsEverythingElse) {
+    test::TempDir dir;
+    std::filesystem::path content = dir / "content";
+    test::WriteHandbook(test::DemoHandbook(), content);
+    std::ofstream(content / "bookmarks.vsd", std::ios::binary) << "user data";
+    std::filesystem::create_symlink("Data.pdb", content / "link");
+    HandbookModel other = test::DemoHandbook();
+    other.name = "Another";
+    test::WriteHandbook(other, content);
+    ContentDatabase db;
+    db.OpenDatabase(content);
+    EXPECT_EQ(db.ReadDatabaseName(), "Another");
+    std::ifstream bookmarks(content / "bookmarks.vsd", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bookmarks), {}), "user data");
+    EXPECT_EQ(std::filesystem::read_symlink(content / "link"), "Data.pdb");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "no temporary directory is left beside it";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(content), {}), 5);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "userdata/SettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include "text/HexDigit.h"
@@ -96,59 +101,123 @@ void ReadLine(std::string_view line, Settings& settings,
             addEntry(std::move(*place));
     }
 }
+// The settings file opened for reading as a text stream, only when it is a regular file: a FIFO
+// or a device in its place would block the open or never end.
+struct Opened {
+    std::FILE* file = nullptr;
+    bool missing = false;  // there is no file at all
+};
+
+Opened OpenForReading(const std::filesystem::path& path) {
+    Opened opened;
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        opened.missing = errno == ENOENT;
+        return opened;
+    }
+    if (!S_ISREG(before.st_mode)) return opened;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        opened.missing = errno == ENOENT;
+        return opened;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(opened.file = ::fdopen(fd, "r")))
+        ::close(fd);
+    return opened;
+}
+
+// Writes the text to a new file of a unique name beside `path` (never following a link in its
+// place) and puts it on disk; its name, or nothing when that failed.
+std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
+                                                    const std::string& text) {
+    static std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path temporary = path;
+        temporary +=
+            ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return std::nullopt;
+        std::size_t done = 0;
+        while (done < text.size()) {
+            ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            done += static_cast<std::size_t>(written);
+        }
+        bool complete = done == text.size() && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !complete) {
+            ::unlink(temporary.c_str());
+            return std::nullopt;
+        }
+        return temporary;
+    }
+    return std::nullopt;
+}
+
+// Puts the rename on disk too.
+void SyncDirectory(const std::filesystem::path& file) {
+    std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    int fd = ::open(directory.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 }  // namespace
 
 bool SettingsFile::Read(Settings& settings,
                         const std::function<void(StoredPlace)>& addEntry) const {
     settings.dividerRatio = 0.45f;
     settings.showSplash = 1;
-    std::ifstream in(file_, std::ios::binary);
+    std::FILE* in = OpenForReading(file_).file;
     if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!in.eof()) line += '\n';
-        for (std::size_t at = 0; at < line.size(); at += kLinePiece)
-            ReadLine(std::string_view(line).substr(at, kLinePiece), settings, addEntry);
-    }
+    char line[kLinePiece + 1];
+    while (std::fgets(line, sizeof line, in)) ReadLine(line, settings, addEntry);
+    std::fclose(in);
     settings.showSplash = 0;
     return true;
 }
 
 bool SettingsFile::Write(const Settings& settings, const std::vector<StoredPlace>& entries) const {
+    // Only a missing file may be replaced: one that is there but cannot be read (a FIFO, a
+    // directory, a file without read permission) may hold a history the defaults would lose.
+    Opened existing = OpenForReading(file_);
+    if (existing.file) std::fclose(existing.file);
+    if (!existing.file && !existing.missing) return false;
+
+    std::string text = "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n[VIEW]\n";
+    text += "Div=" + FormatRatio(settings.dividerRatio) + "\n";
+    text += "FontSize=" + std::to_string(settings.fontSize) + "\n";
+    text += "ShowSplash=" + std::to_string(settings.showSplash) + "\n\n[History]\n";
+    char number[16];
+    for (const StoredPlace& place : entries) {
+        std::snprintf(number, sizeof number, "%02hx%04hx",
+                      static_cast<unsigned short>(place.tableField),
+                      static_cast<unsigned short>(place.records.size()));
+        text += "HItem=" + std::string(number);
+        for (std::uint16_t record : place.records) {
+            std::snprintf(number, sizeof number, "%04hx", record);
+            text += number;
+        }
+        // A line feed inside a title would end the line early and break the entry.
+        std::string title = place.title;
+        for (char& c : title)
+            if (c == '\n' || c == '\r') c = ' ';
+        text += '|' + title + '\n';
+    }
+
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    std::filesystem::path temporary = file_;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        char number[64];
-        out << "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n[VIEW]\n"
-            << "Div=" << FormatRatio(settings.dividerRatio) << "\nFontSize=" << settings.fontSize
-            << "\nShowSplash=" << settings.showSplash << "\n\n[History]\n";
-        for (const StoredPlace& place : entries) {
-            std::snprintf(number, sizeof number, "%02hx%04hx",
-                          static_cast<unsigned short>(place.tableField),
-                          static_cast<unsigned short>(place.records.size()));
-            out << "HItem=" << number;
-            for (std::uint16_t record : place.records) {
-                std::snprintf(number, sizeof number, "%04hx", record);
-                out << number;
-            }
-            // A line feed inside a title would end the line early and break the entry.
-            std::string title = place.title;
-            for (char& c : title)
-                if (c == '\n' || c == '\r') c = ' ';
-            out << '|' << title << '\n';
-        }
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    std::optional<std::filesystem::path> temporary = WriteTemporary(file_, text);
+    if (!temporary) return false;
+    if (::rename(temporary->c_str(), file_.c_str()) != 0) {
+        ::unlink(temporary->c_str());
+        return false;
     }
-    std::filesystem::rename(temporary, file_, error);
-    return !error;
+    SyncDirectory(file_);
+    return true;
 }
 
 }  // namespace vg

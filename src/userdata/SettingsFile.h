@@ -25,10 +25,13 @@ class SettingsFile {
     explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
 
     // Resets the divider ratio and the show-splash value, then reads the file if there is one;
-    // each history line goes to `addEntry`, oldest first. False when there is no file.
+    // each history line goes to `addEntry`, oldest first. False when there is no file, or
+    // none that can be read: only a regular file is opened, so a FIFO in its place cannot block.
     bool Read(Settings& settings, const std::function<void(StoredPlace)>& addEntry) const;
-    // Writes the whole file anew through a temporary file renamed over the old one, so that a
-    // crash leaves either the old or the new file. False when it could not be written.
+    // Writes the whole file anew through a temporary file of a unique name, put on disk and
+    // renamed over the old one, so that a crash leaves either the old or the new file. False when
+    // it could not be written, and when a file is there that cannot be read: only a missing file
+    // is replaced, never one whose history the reader could not see.
     bool Write(const Settings& settings, const std::vector<StoredPlace>& entries) const;
 
     const std::filesystem::path& Path() const { return file_; }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -96,6 +99,43 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStand) {
     EXPECT_FLOAT_EQ(settings.dividerRatio, 0.45f);
     EXPECT_EQ(settings.showSplash, 1);
     EXPECT_EQ(settings.fontSize, 1) << "the font size keeps its value";
+}
+
+TEST_F(SettingsFileTest, OnlyAMissingFileIsReplaced) {
+    Settings settings;
+    // A FIFO in the file's place: reading must not wait for a writer, and writing leaves it.
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return Read(settings); });
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "reading a FIFO blocked";
+    EXPECT_FALSE(read.get());
+    EXPECT_FALSE(SettingsFile(Path()).Write(settings, {}));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path()));
+    std::filesystem::remove(Path());
+
+    // A directory of that name cannot be read either, and stays.
+    std::filesystem::create_directory(Path());
+    EXPECT_FALSE(Read(settings));
+    EXPECT_FALSE(SettingsFile(Path()).Write(settings, {}));
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+    std::filesystem::remove(Path());
+
+    // A readable file and a missing one are written.
+    EXPECT_TRUE(SettingsFile(Path()).Write(settings, {}));
+    EXPECT_TRUE(SettingsFile(Path()).Write(settings, {}));
+}
+
+TEST_F(SettingsFileTest, TheTemporaryFileIsNewAndFollowsNoLink) {
+    // The name an earlier version used for its temporary file, pointing elsewhere.
+    std::filesystem::path victim = dir_ / "victim";
+    WriteFile(victim, "keep");
+    std::filesystem::path oldTemporary = Path();
+    oldTemporary += ".new";
+    std::filesystem::create_symlink(victim, oldTemporary);
+    ASSERT_TRUE(SettingsFile(Path()).Write(Settings{}, {{1, {2}, "t"}}));
+    EXPECT_EQ(ReadFile(victim), "keep");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path())));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3);
 }
 
 // Sets LC_NUMERIC to a locale with a decimal comma for the test's lifetime, as Qt does from the

@@ -199,6 +199,8 @@ void CheckContext::ExpectLabelsFrom(int table, int first, const std::string& lay
 std::string CheckContext::PlaceProblem(int tableField, int record,
                                        const std::optional<std::string>& anchor) {
     if (tableField == 0) return {};  // the home page
+    if (tableField < 0)              // a damaged or signed table-field column
+        return "table field " + std::to_string(tableField) + " names no table";
     int table = tableField - 1;
     if (table >= TableCount()) {
         int programPage = table - TableCount();

@@ -177,6 +177,20 @@ void BM_FindTableCopyBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FindTableCopyBaseline);
 
+// Opening reads the three files into memory (a file replaced under a running reader cannot harm
+// it) and opens the standard tables.
+void BM_OpenDatabase(benchmark::State& state) {
+    Handbook& h = Shared();
+    for (auto _ : state) {
+        ContentDatabase database;
+        database.OpenDatabase(h.dir_.Path());
+        benchmark::DoNotOptimize(database.TableCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(h.data.size()));
+}
+BENCHMARK(BM_OpenDatabase);
+
 }  // namespace
 }  // namespace vg
 

@@ -40,7 +40,7 @@ class RuleBreaks {
     void Report(CheckContext& context, const std::string& file, const std::string& rule) const {
         if (count_ == 0) return;
         context.Report(-1, -1, -1,
-                       file + ": " + Records(count_) + " " + rule + " (the first: " + first_ + ")");
+                       file + ": " + rule + ": " + Records(count_) + ", the first " + first_);
     }
 
   private:
@@ -72,10 +72,11 @@ std::optional<std::vector<std::uint64_t>> CheckRecordList(CheckContext& context,
         if (record > 0 && offsets[record] < offsets[record - 1])
             descending.Add(record, at + ", before record " + std::to_string(record - 1));
     }
-    inside.Report(context, name, "begin inside the header or the record list");
-    beyond.Report(context, name,
-                  "begin past the end of the file (" + std::to_string(file.Size()) + " bytes)");
-    descending.Report(context, name, "begin before the record listed ahead of them");
+    inside.Report(context, name, "records beginning inside the header or the record list");
+    beyond.Report(
+        context, name,
+        "records beginning past the end of the file (" + std::to_string(file.Size()) + " bytes)");
+    descending.Report(context, name, "records beginning before the record listed ahead of them");
     std::uint64_t firstRecord = count > 0 ? offsets[0] : file.Size();
     if (firstRecord > listEnd && firstRecord <= file.Size())
         context.Report(-1, -1, -1,
@@ -154,7 +155,8 @@ class StructureCheck {
                 misplaced.Add(i, "at byte " + std::to_string((*structureOffsets_)[i]) +
                                      ", where descriptor " + std::to_string(i) + " lies at byte " +
                                      std::to_string(descriptors_[i].position));
-        misplaced.Report(context_, "Struct.pdb", "are listed where their descriptors do not lie");
+        misplaced.Report(context_, "Struct.pdb",
+                         "records listed where their descriptors do not lie");
     }
 
     void CheckTablesHaveOneDescriptor() {
@@ -168,7 +170,7 @@ class StructureCheck {
                 strangers.Add(i, "for table " + std::to_string(table));
         }
         strangers.Report(context_, "Struct.pdb",
-                         "are descriptors of tables the catalog lacks (it has " +
+                         "descriptors of tables the catalog lacks (it has " +
                              std::to_string(database_.TableCount()) + " tables)");
         for (int table = 0; table < database_.TableCount(); ++table) {
             std::size_t count = descriptorsOf_[table].size();

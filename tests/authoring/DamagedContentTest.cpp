@@ -118,7 +118,7 @@ TEST_F(DamagedHandbook, CheckReportsWhatTheReaderWouldSilentlyHide) {
              PutBigEndian(s, 78 + 8 * 2, 0x7FFFFFFF, 4);
              t.Write("Data.pdb", s);
          },
-         "Data.pdb: 1 record begin past the end of the file"},
+         "bytes): 1 record, the first record 2 at byte 2147483647"},
         {"a truncated Data.pdb: the catalog's last row reads as zeros",
          [](DamagedHandbook& t) {
              std::string s = t.Read("Data.pdb");
@@ -145,7 +145,8 @@ TEST_F(DamagedHandbook, CheckReportsWhatTheReaderWouldSilentlyHide) {
              PutBigEndian(s, 78 + 8 * 2 + 3, static_cast<unsigned char>(s[78 + 8 * 2 + 3]) + 1, 1);
              t.Write("Struct.pdb", s);
          },
-         "Struct.pdb: 1 record are listed where their descriptors do not lie"},
+         "Struct.pdb: records listed where their descriptors do not lie: 1 record, the first "
+         "record 2"},
         {"a Strings.pdb shorter than its record list",
          [](DamagedHandbook& t) { t.Write("Strings.pdb", t.Read("Strings.pdb").substr(0, 100)); },
          "Strings.pdb: the file is 100 bytes long, shorter than its record list"},

@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vantrel Guide for Linux developers")
 set(CPACK_PACKAGE_CONTACT "The Vantrel Guide for Linux developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the Vantrel Guide antimicrobial therapy handbook")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Vantrel Guide is a reader for a clinical reference handbook on antimicrobial therapy, laid "
     "out as on the handheld it was made for: a home page with letter buttons, an index, tables "
     "of contents, content pages, cross-reference tables, a key of abbreviations, a "

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "text/ExitStatus.h"
+
 extern char** environ;
 
 namespace vg {

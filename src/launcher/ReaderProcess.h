@@ -5,9 +5,6 @@
 
 namespace vg {
 
-// Exit status of a launcher that could not start the reader (as a shell says "not found").
-inline constexpr int kExitCannotStart = 127;
-
 // Starts the program with the given argument vector (argv[0] included, null-terminated) and
 // the launcher's environment, without a shell, and waits for it to end. SIGTERM, SIGINT and
 // SIGHUP that reach the launcher meanwhile are passed on to it. Returns its exit status, or

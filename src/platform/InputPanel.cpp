@@ -1,19 +1,31 @@
 #include "platform/InputPanel.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace vg {
 
 namespace {
 constexpr int kRows = 5;
 const char* const kLetterRows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
+
+bool RealKeyboardAttached() {
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::Keyboard;
+    });
+}
 }  // namespace
 
 InputPanel::InputPanel(QWidget* parent, const QRect& panelRect, bool enabled)
-    : QWidget(parent), panelRect_(panelRect), enabled_(enabled) {
+    : QWidget(parent),
+      panelRect_(panelRect),
+      enabled_(enabled),
+      keyboardAttached_(RealKeyboardAttached()) {
     setObjectName(QStringLiteral("sip"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(panelRect_);
@@ -57,6 +69,18 @@ void InputPanel::BuildKeys() {
 }
 
 void InputPanel::Show() {
+    if (keyboardAttached_) return;
+    Open();
+}
+
+void InputPanel::Toggle() {
+    if (open_)
+        Hide();
+    else
+        Open();
+}
+
+void InputPanel::Open() {
     if (!enabled_ || open_) return;
     open_ = true;
     show();

@@ -16,8 +16,15 @@ class InputPanel : public QWidget {
 
     bool IsOpen() const { return open_; }
     bool IsEnabled() const { return enabled_; }
+    // The program's request to open the panel (a text-entry view comes up). Passed over while
+    // a real keyboard is attached.
     void Show();
     void Hide();
+    // The user's own key: opens the panel even beside a real keyboard, or closes it.
+    void Toggle();
+    // With a real keyboard the panel stays closed unless the user opens it. Whether there is
+    // one is read from the system's input devices when the panel is made.
+    void SetKeyboardAttached(bool attached) { keyboardAttached_ = attached; }
     // The part of the screen left to the views: above the keyboard when open, above the menu
     // bar when closed.
     QRect VisibleDesktop() const;
@@ -39,12 +46,14 @@ class InputPanel : public QWidget {
         QString face;
     };
 
+    void Open();
     void BuildKeys();
     int KeyAt(const QPoint& point) const;
     void Type(const Key& key);
 
     QRect panelRect_;
     bool enabled_;
+    bool keyboardAttached_ = false;
     bool open_ = false;
     bool shifted_ = false;
     int pressed_ = -1;

@@ -103,16 +103,34 @@ void MenuBar::SetDisabledImages(const QPixmap& strip) {
     ApplyImages();
 }
 
+// Image `index` of a strip of 16 x 16 images, drawn at the strip's device pixel ratio.
+QPixmap MenuBar::Cell(const QPixmap& strip, int index) {
+    const qreal ratio = strip.devicePixelRatio();
+    const int size = qRound(kMenuBarImageSize * ratio);
+    QPixmap cell = strip.copy(qRound(index * kMenuBarImageSize * ratio), 0, size, size);
+    cell.setDevicePixelRatio(ratio);
+    return cell;
+}
+
 void MenuBar::ApplyImages() {
     int index = 0;
     for (const MenuBarButtonDefinition& definition : MenuBarButtons()) {
-        const QRect cell(definition.image * kMenuBarImageSize, 0, kMenuBarImageSize,
-                         kMenuBarImageSize);
         QIcon icon;
-        icon.addPixmap(images_.copy(cell), QIcon::Normal);
-        if (!disabledImages_.isNull()) icon.addPixmap(disabledImages_.copy(cell), QIcon::Disabled);
+        icon.addPixmap(Cell(images_, definition.image), QIcon::Normal);
+        if (!disabledImages_.isNull())
+            icon.addPixmap(Cell(disabledImages_, definition.image), QIcon::Disabled);
         buttons_[index++]->setIcon(icon);
     }
+}
+
+bool MenuBar::OpenDropDown(int command) {
+    QToolButton* button = Button(command);
+    QMenu* menu = button ? button->menu() : nullptr;
+    if (!menu) return false;
+    // Above the button, as a tap on it opens the menu from the bottom of the screen.
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    menu->popup(QPoint(corner.x(), corner.y() - menu->sizeHint().height()));
+    return true;
 }
 
 QToolButton* MenuBar::Button(int command) const {

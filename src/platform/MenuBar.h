@@ -22,6 +22,9 @@ class MenuBar : public QWidget {
     QToolButton* Button(int command) const;
     // Drop-down 0 (main menu), 1 (notes) or 2 (bookmarks).
     QMenu* Popup(int popup) const { return popups_.at(popup); }
+    // Opens the drop-down of the button with this command, as a tap on it does; false when
+    // the command has no drop-down.
+    bool OpenDropDown(int command);
 
   signals:
     void commandTriggered(int command);
@@ -30,6 +33,7 @@ class MenuBar : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    static QPixmap Cell(const QPixmap& strip, int index);
     void ApplyImages();
 
     QPixmap images_;

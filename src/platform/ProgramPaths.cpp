@@ -33,10 +33,14 @@ ProgramPaths ProgramPaths::Resolve(const std::optional<std::filesystem::path>& c
     paths.userDirectory =
         writable ? paths.contentDirectory : StandardDirectory(QStandardPaths::AppDataLocation);
 
-    paths.configDirectory = FromEnvironment("VANTREL_CONFIG");
-    if (paths.configDirectory.empty())
-        paths.configDirectory = StandardDirectory(QStandardPaths::AppConfigLocation);
+    paths.configDirectory = ConfigDirectory();
     return paths;
+}
+
+std::filesystem::path ProgramPaths::ConfigDirectory() {
+    std::filesystem::path directory = FromEnvironment("VANTREL_CONFIG");
+    if (directory.empty()) directory = StandardDirectory(QStandardPaths::AppConfigLocation);
+    return directory;
 }
 
 }  // namespace vg

@@ -19,6 +19,9 @@ struct ProgramPaths {
     std::filesystem::path configDirectory;
 
     static ProgramPaths Resolve(const std::optional<std::filesystem::path>& contentOption);
+    // The config directory alone; this one is known before the QApplication exists, once the
+    // application name is set.
+    static std::filesystem::path ConfigDirectory();
 };
 
 }  // namespace vg

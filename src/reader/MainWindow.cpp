@@ -2,22 +2,23 @@
 
 #include <QCloseEvent>
 
-#include "resources/Bitmaps.h"
-#include "views/history/HistoryView.h"
+#include "database/PageKind.h"
+#include "pages/PageDirectory.h"
+#include "platform/Accelerators.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
-#include "resources/MenuDefinition.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
-#include "pages/PageDirectory.h"
-#include "reader/Navigator.h"
-#include "reader/NotesCarryOver.h"
-#include "database/PageKind.h"
-#include "reader/Program.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
+#include "reader/Navigator.h"
+#include "reader/NotesCarryOver.h"
+#include "reader/Program.h"
+#include "resources/Bitmaps.h"
+#include "resources/MenuDefinition.h"
 #include "text/StringResourceLoader.h"
 #include "text/StringTable.h"
+#include "views/history/HistoryView.h"
 
 namespace vg {
 
@@ -42,6 +43,8 @@ MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(prog
     inputPanel_ = new InputPanel(this, panel, inputPanelEnabled);
     connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
     program_.inputPanel = inputPanel_;
+    connect(new Accelerators(this), &Accelerators::commandTriggered, this,
+            &MainWindow::OnKeyCommand);
 }
 
 MainWindow::~MainWindow() {
@@ -148,6 +151,16 @@ void MainWindow::OnCommand(int command) {
         default:
             break;
     }
+}
+
+void MainWindow::OnKeyCommand(int command) {
+    // Keys do what the menu bar does, and only once it is there.
+    if (!menuBar_) return;
+    if (command == kCmdInputPanel) {
+        inputPanel_->Toggle();
+        return;
+    }
+    if (!menuBar_->OpenDropDown(command)) OnCommand(command);
 }
 
 void MainWindow::AskToExit() {

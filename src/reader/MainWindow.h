@@ -28,6 +28,8 @@ class MainWindow : public QWidget {
     bool Create();
     MenuBar* CreateMainMenuBar();
     void OnCommand(int command);
+    // A key of the accelerator table.
+    void OnKeyCommand(int command);
 
     Navigator* GetNavigator() const { return navigator_.get(); }
     InputPanel* Panel() const { return inputPanel_; }

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "platform/Accelerators.h"
+#include "platform/WindowScale.h"
+
 namespace vg {
 
 ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
@@ -30,6 +33,9 @@ ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
             options.screenshot = *file;
         } else if (auto link = value("--go")) {
             options.go = *link;
+        } else if (auto factor = value("--scale")) {
+            options.scale = ParseWindowScale(*factor);
+            if (!options.scale) options.error = BadWindowScale(*factor);
         } else if (options.error.empty()) {
             options.error = "unknown option \"" + std::string(arg) + "\"";
         }
@@ -40,24 +46,39 @@ ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
 }
 
 std::string ReaderUsage() {
-    return "Usage: VantrelGuide [OPTIONS]\n\n"
-           "The Vantrel Guide 2006 handbook reader.\n\n"
-           "Options:\n"
-           "  --content DIR      read the handbook (Struct.pdb, Data.pdb, Strings.pdb) from DIR\n"
-           "                     (default: $VANTREL_CONTENT, else the program's directory)\n"
-           "  --no-sip           keep the on-screen keyboard closed (for desktops with a "
-           "keyboard)\n"
-           "  --screenshot FILE  start without a display, go to the home page, save the whole\n"
-           "                     window as a PNG image in FILE and exit\n"
-           "  --go LINK          with --screenshot: follow the link address LINK (e.g. L030001)\n"
-           "                     after the home page, before the picture is taken\n"
-           "  --version          print the version and exit\n"
-           "  -h, --help         print this help and exit\n\n"
-           "Files: settings and history in $VANTREL_CONFIG (default "
-           "~/.config/VantrelGuide)/VantrelGuide05.ini.\n"
-           "Exit status: 0 done (also when another copy is running: it comes to the front),\n"
-           "1 the screenshot could not be made, 2 content files missing or damaged, 64 wrong "
-           "usage.\n";
+    std::string usage =
+        "Usage: VantrelGuide [OPTIONS]\n\n"
+        "The Vantrel Guide 2006 handbook reader.\n\n"
+        "Options:\n"
+        "  --content DIR      read the handbook (Struct.pdb, Data.pdb, Strings.pdb) from DIR\n"
+        "                     (default: $VANTREL_CONTENT, else the program's directory)\n"
+        "  --no-sip           never open the on-screen keyboard (beside a real keyboard it\n"
+        "                     opens only when asked for with Ctrl+Shift+K)\n"
+        "  --screenshot FILE  start without a display, go to the home page, save the whole\n"
+        "                     window as a PNG image in FILE and exit\n"
+        "  --go LINK          with --screenshot: follow the link address LINK (e.g. L030001)\n"
+        "                     after the home page, before the picture is taken\n"
+        "  --scale FACTOR     draw the whole window FACTOR times larger: 1 to 4 in steps of\n"
+        "                     0.25 (default: $VANTREL_SCALE, else the factor last given)\n"
+        "  --version          print the version and exit\n"
+        "  -h, --help         print this help and exit\n\n"
+        "Files: settings and history in $VANTREL_CONFIG (default "
+        "~/.config/VantrelGuide)/VantrelGuide05.ini.\n"
+        "Exit status: 0 done (also when another copy is running: it comes to the front),\n"
+        "1 the screenshot could not be made, 2 content files missing or damaged, 64 wrong "
+        "usage.\n\n"
+        "Keys:\n";
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        const std::string keys = accelerator.keys;
+        usage += "  " + keys + std::string(keys.size() < 19 ? 19 - keys.size() : 1, ' ') +
+                 accelerator.does + '\n';
+    }
+    return usage +
+           "  Up, Down           scroll the page by a line\n"
+           "  Page Up, Page Down scroll the page by a screen\n"
+           "  Home, End          the top or the end of the page\n"
+           "  Tab, Shift+Tab     the next or the previous link on the page\n"
+           "  Enter              follow that link\n";
 }
 
 std::string ReaderVersion() {

@@ -15,6 +15,7 @@ struct ReaderOptions {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> go;  // a link address to follow before the screenshot
+    std::optional<double> scale;    // the window scale
     std::string error;              // non-empty when the command line is wrong
 };
 

@@ -3,21 +3,23 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/QtText.h"
-#include "reader/MainWindow.h"
-#include "text/ExitStatus.h"
 #include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "platform/WindowScale.h"
+#include "reader/MainWindow.h"
 #include "reader/Program.h"
 #include "reader/ReaderOptions.h"
 #include "reader/Screenshot.h"
-#include "platform/SingleInstance.h"
-#include "platform/TerminationSignals.h"
+#include "text/ExitStatus.h"
 
 int main(int argc, char** argv) {
     const vg::ReaderOptions options =
         vg::ParseReaderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    // A wrong command line is one line on stderr, never a screenful.
     if (!options.error.empty()) {
-        std::cerr << "VantrelGuide: " << options.error << "\n\n" << vg::ReaderUsage();
+        std::cerr << "VantrelGuide: " << options.error << " (see VantrelGuide --help)\n";
         return vg::kExitUsage;
     }
     if (options.help) {
@@ -32,8 +34,18 @@ int main(int argc, char** argv) {
     if (options.screenshot && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    QApplication app(argc, argv);
+    // Qt takes the window scale only before the application exists; the config directory
+    // that remembers it is known once the application has its name.
     QApplication::setApplicationName(QStringLiteral("VantrelGuide"));
+    const vg::WindowScaleChoice scale =
+        vg::ChooseWindowScale(options.scale, vg::ProgramPaths::ConfigDirectory());
+    if (!scale.error.empty()) {
+        std::cerr << "VantrelGuide: " << scale.error << '\n';
+        return vg::kExitUsage;
+    }
+    if (scale.factor) vg::ApplyWindowScale(*scale.factor);
+
+    QApplication app(argc, argv);
     vg::Program program(vg::ProgramPaths::Resolve(options.content));
 
     vg::SingleInstance instance(vg::SingleInstance::DefaultName(

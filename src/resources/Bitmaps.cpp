@@ -1,6 +1,7 @@
 #include "resources/Bitmaps.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,8 +26,12 @@ QFont PixelFont(int pixels, bool bold = false) {
     return font;
 }
 
-QImage Blank(int width, int height, QColor fill = Qt::transparent) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// An image of the given size in logical pixels, with `ratio` device pixels to each, so that
+// what is painted on it is as sharp as the text of a scaled window.
+QImage Blank(int width, int height, qreal ratio, QColor fill = Qt::transparent) {
+    QImage image(qRound(width * ratio), qRound(height * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
 }
@@ -128,15 +133,15 @@ void DrawMenuBarImage(QPainter& p, int index, int x, const QColor& ink) {
     p.restore();
 }
 
-QImage MenuBarStrip(const QColor& ink) {
-    QImage image = Blank(10 * kMenuBarImageSize, kMenuBarImageSize);
+QImage MenuBarStrip(const QColor& ink, qreal ratio) {
+    QImage image = Blank(10 * kMenuBarImageSize, kMenuBarImageSize, ratio);
     QPainter p(&image);
     for (int i = 0; i < 10; ++i) DrawMenuBarImage(p, i, i * kMenuBarImageSize, ink);
     return image;
 }
 
-QImage ApplicationIcon() {
-    QImage image = Blank(32, 32);
+QImage ApplicationIcon(qreal ratio) {
+    QImage image = Blank(32, 32, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -152,8 +157,8 @@ QRect HomeButtonRect(int index) {
     return {place.x, place.y, place.width, place.height};
 }
 
-QImage HomePicture() {
-    QImage image = Blank(240, 268, Qt::white);
+QImage HomePicture(qreal ratio) {
+    QImage image = Blank(240, 268, ratio, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -212,9 +217,10 @@ QImage HomePicture() {
     return image;
 }
 
-QImage HomeButtonFace(int index, bool pressed) {
+QImage HomeButtonFace(int index, bool pressed, qreal ratio) {
     const QRect place = HomeButtonRect(index);
-    QImage image = Blank(place.width(), place.height());
+    const QRect face(0, 0, place.width(), place.height());
+    QImage image = Blank(place.width(), place.height(), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kFaceBorder, 1));
@@ -223,42 +229,45 @@ QImage HomeButtonFace(int index, bool pressed) {
     p.setPen(kInk);
     if (index == kQuickReferenceIndex) {
         p.setFont(PixelFont(12, true));
-        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Quick Reference"));
+        p.drawText(face, Qt::AlignCenter, QStringLiteral("Quick Reference"));
     } else {
         p.setFont(PixelFont(14, true));
-        p.drawText(image.rect(), Qt::AlignCenter, QString(QChar('A' + index)));
+        p.drawText(face, Qt::AlignCenter, QString(QChar('A' + index)));
     }
     return image;
 }
 
-QPixmap DrawBitmap(int id) {
+QPixmap DrawBitmap(int id, qreal ratio) {
     switch (id) {
         case kIconApplication:
-            return QPixmap::fromImage(ApplicationIcon());
+            return QPixmap::fromImage(ApplicationIcon(ratio));
         case kBmpMenuBarButtons:
-            return QPixmap::fromImage(MenuBarStrip(kInk));
+            return QPixmap::fromImage(MenuBarStrip(kInk, ratio));
         case kBmpMenuBarDisabled:
-            return QPixmap::fromImage(MenuBarStrip(kDisabledInk));
+            return QPixmap::fromImage(MenuBarStrip(kDisabledInk, ratio));
         case kBmpHomePicture:
-            return QPixmap::fromImage(HomePicture());
+            return QPixmap::fromImage(HomePicture(ratio));
         default:
             break;
     }
     int index = 0;
     bool pressed = false;
     if (HomeButtonOfFace(id, index, pressed))
-        return QPixmap::fromImage(HomeButtonFace(index, pressed));
+        return QPixmap::fromImage(HomeButtonFace(index, pressed, ratio));
     return {};
 }
 
 }  // namespace
 
 QPixmap LoadBitmap(int id) {
-    // Drawn once per run, like a resource loaded from the program file.
-    const QString key = QStringLiteral("vg-bitmap-%1").arg(id);
+    // At the highest device pixel ratio of the screens (Qt's scale factor included), so no
+    // bitmap is an enlarged small one; drawn once per run, like a resource loaded from the
+    // program file.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QString key = QStringLiteral("vg-bitmap-%1@%2").arg(id).arg(ratio);
     QPixmap bitmap;
     if (QPixmapCache::find(key, &bitmap)) return bitmap;
-    bitmap = DrawBitmap(id);
+    bitmap = DrawBitmap(id, ratio);
     if (!bitmap.isNull()) QPixmapCache::insert(key, bitmap);
     return bitmap;
 }

@@ -4,7 +4,8 @@
 
 namespace vg {
 
-// Bitmap and icon resources by number, drawn by the program itself at their fixed sizes.
+// Bitmap and icon resources by number, drawn by the program itself at their fixed sizes in
+// logical pixels, at the screens' device pixel ratio.
 enum BitmapId : int {
     kIconApplication = 101,
     kBmpMenuBarButtons = 104,  // ten 16 x 16 images side by side

@@ -71,10 +71,37 @@ TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
     }
     EXPECT_EQ(bar.Popup(1)->accessibleName(), "Notes");
 
+    // A drop-down's key opens it as a tap does; a plain button has none.
+    EXPECT_TRUE(bar.OpenDropDown(40021));
+    EXPECT_TRUE(bar.Popup(2)->isVisible());
+    bar.Popup(2)->hide();
+    EXPECT_FALSE(bar.OpenDropDown(40001));
+
     bar.EnableButton(40001, false);
     EXPECT_FALSE(bar.IsButtonEnabled(40001));
     QTest::mouseClick(bar.Button(40001), Qt::LeftButton);
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(MenuBar, CutsItsImagesAtTheImagesPixelRatio) {
+    // Ten cells of 16 x 16 logical pixels at two device pixels each, each in its own colour.
+    QImage strip(320, 32, QImage::Format_ARGB32_Premultiplied);
+    for (int cell = 0; cell < 10; ++cell)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) strip.setPixelColor(cell * 32 + x, y, QColor(cell, 0, 0));
+    strip.setDevicePixelRatio(2);
+    MenuBar bar(nullptr);
+    bar.SetDisabledImages(QPixmap::fromImage(strip));
+    const int commands[] = {103, 40001, 40002, 40003, 115, 40024, 40025, 40021, 40004, 40005};
+    for (int image = 0; image < 10; ++image) {
+        const QImage cell = bar.Button(commands[image])
+                                ->icon()
+                                .pixmap(QSize(16, 16), 2.0, QIcon::Disabled)
+                                .toImage();
+        EXPECT_EQ(cell.size(), QSize(32, 32)) << image;
+        EXPECT_EQ(cell.pixelColor(0, 0), QColor(image, 0, 0)) << image;
+        EXPECT_EQ(cell.pixelColor(31, 31), QColor(image, 0, 0)) << image;
+    }
 }
 
 TEST(Bitmaps, SizesAndFaces) {
@@ -119,7 +146,21 @@ TEST(InputPanel, TypesIntoTheFocusedControlAndReportsItsState) {
 
     InputPanel disabled(&window, QRect(0, 188, 240, 80), false);
     disabled.Show();
+    disabled.Toggle();
     EXPECT_FALSE(disabled.IsOpen());
+}
+
+TEST(InputPanel, BesideARealKeyboardOpensOnlyWhenTheUserAsks) {
+    QWidget window;
+    window.resize(240, 294);
+    InputPanel panel(&window, QRect(0, 188, 240, 80), true);
+    panel.SetKeyboardAttached(true);
+    panel.Show();  // a text-entry view's request
+    EXPECT_FALSE(panel.IsOpen());
+    panel.Toggle();
+    EXPECT_TRUE(panel.IsOpen());
+    panel.Toggle();
+    EXPECT_FALSE(panel.IsOpen());
 }
 
 TEST(MessageBox, ShowsTheStyleAndReturnsTheChoice) {

@@ -4,12 +4,12 @@
 #include <QScrollBar>
 
 #include "platform/ControlId.h"
-#include "views/html/HtmlViewer.h"
 #include "platform/QtText.h"
-#include "views/common/QtFontMetrics.h"
 #include "text/TextHeight.h"
-#include "views/common/TitleStrip.h"
 #include "text/Utf8.h"
+#include "views/common/QtFontMetrics.h"
+#include "views/common/TitleStrip.h"
+#include "views/html/HtmlViewer.h"
 
 namespace vg {
 
@@ -50,6 +50,9 @@ void HtmlView::Show(int command) {
         viewer_->setGeometry(client);
     }
     show();
+    // The page takes the keys: the arrows and Page Up / Page Down scroll it, Tab walks its
+    // links and Enter follows one.
+    viewer_->setFocus();
 }
 
 void HtmlView::showEvent(QShowEvent* event) {

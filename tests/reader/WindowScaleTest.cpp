@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <set>
+
+#include "support/TempDir.h"
+
+namespace vg {
+namespace {
+
+// The reader as a user starts it, with a config directory of its own, on the bundled handbook.
+class WindowScaleTest : public ::testing::Test {
+  protected:
+    int Run(const QStringList& arguments) {
+        QProcess reader;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTREL_CONFIG"), Path("config"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("VANTREL_SCALE"));
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        reader.setProcessEnvironment(environment);
+        reader.start(QStringLiteral(VG_READER_PROGRAM), arguments);
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        errors_ = reader.readAllStandardError();
+        return reader.exitCode();
+    }
+
+    QImage Screenshot(const QStringList& scale) {
+        EXPECT_EQ(Run(scale + QStringList{QStringLiteral("--screenshot"), Path("shot.png")}), 0)
+            << errors_.constData();
+        return QImage(Path("shot.png"));
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+
+    static int DistinctColours(const QImage& image, const QRect& area) {
+        std::set<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+        return static_cast<int>(colours.size());
+    }
+
+    test::TempDir dir_;
+    QByteArray errors_;
+};
+
+TEST_F(WindowScaleTest, TwiceTheScaleIsTwiceTheSizeDrawnSharp) {
+    const QImage twice = Screenshot({QStringLiteral("--scale"), QStringLiteral("2")});
+    EXPECT_EQ(twice.size(), QSize(480, 588));
+    EXPECT_EQ(Screenshot({}).size(), QSize(480, 588));  // remembered
+    const QImage once = Screenshot({QStringLiteral("--scale"), QStringLiteral("1")});
+    EXPECT_EQ(once.size(), QSize(240, 294));
+    EXPECT_EQ(Screenshot({}).size(), QSize(240, 294));
+
+    // The menu bar's images drawn for the scale have more shades than the small ones
+    // enlarged, which have exactly the small ones' colours.
+    const QRect icons(0, 268, 240, 26);
+    const QRect iconsTwice(0, 536, 480, 52);
+    EXPECT_GT(DistinctColours(twice, iconsTwice), DistinctColours(once, icons));
+}
+
+TEST_F(WindowScaleTest, ABadFactorIsRefusedInOneLine) {
+    for (const char* factor : {"0", "9", "abc"}) {
+        EXPECT_EQ(Run({QStringLiteral("--scale"), QString::fromLatin1(factor),
+                       QStringLiteral("--screenshot"), Path("bad.png")}),
+                  64)
+            << factor;
+        EXPECT_EQ(errors_.count('\n'), 1) << errors_.constData();
+        EXPECT_TRUE(errors_.contains(factor)) << errors_.constData();
+    }
+    EXPECT_TRUE(QImage(Path("bad.png")).isNull());  // nothing was started
+}
+
+}  // namespace
+}  // namespace vg

@@ -44,4 +44,16 @@ std::optional<long long> ParseInteger(const std::string& text) {
     return value;
 }
 
+// TABLE given as a number or a name; -1 (with a message) when no table answers to it.
+int ResolveTable(ContentDatabase& database, CommandContext& context, const std::string& argument) {
+    if (auto number = ParseInteger(argument)) {
+        if (*number >= 0 && *number < database.TableCount()) return static_cast<int>(*number);
+        context.err << "vgtool: no table number " << argument << '\n';
+        return -1;
+    }
+    int table = database.FindTable(argument);
+    if (table < 0) context.err << "vgtool: no table named " << argument << '\n';
+    return table;
+}
+
 }  // namespace vg

@@ -33,4 +33,7 @@ int RunOnDatabase(CommandContext& context, const DatabaseCommand& command);
 // A whole decimal number, or nothing.
 std::optional<long long> ParseInteger(const std::string& text);
 
+// TABLE given as a number or a name; -1 (with a message) when no table answers to it.
+int ResolveTable(ContentDatabase& database, CommandContext& context, const std::string& argument);
+
 }  // namespace vg

@@ -12,18 +12,6 @@ namespace vg {
 
 namespace {
 
-// TABLE given as a number or a name; -1 (with a message) when no table answers to it.
-int ResolveTable(ContentDatabase& database, CommandContext& context, const std::string& argument) {
-    if (auto number = ParseInteger(argument)) {
-        if (*number >= 0 && *number < database.TableCount()) return static_cast<int>(*number);
-        context.err << "vgtool: no table number " << argument << '\n';
-        return -1;
-    }
-    int table = database.FindTable(argument);
-    if (table < 0) context.err << "vgtool: no table named " << argument << '\n';
-    return table;
-}
-
 std::optional<int> ArgumentNumber(CommandContext& context, std::size_t index, const char* what) {
     auto number = ParseInteger(context.args[index]);
     if (!number || *number < INT32_MIN || *number > INT32_MAX) {

@@ -5,8 +5,11 @@
 
 #include "cli/AuthoringCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/CrClCommand.h"
+#include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
 #include "cli/PageCommand.h"
+#include "cli/RecordCommand.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ const Command kCommands[] = {
     {"page", "LINK", 1,
      "the page LINK shows in the HTML view: its title line, then its HTML (status 3: not HTML)",
      RunPage},
+    {"record", "LINK", 1,
+     "the pane of a tree with a pane for LINK: its HTML, then \"--\" and the jump list's\n"
+     "      entries, one a line (status 3: not such a place)",
+     RunRecord},
+    {"crcl", "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]", 0,
+     "\n      the calculator's result for values typed into its edits: clearance, normal|abnormal\n"
+     "      and dosing link, the result page, the two history lines (status 1: refused)",
+     RunCrCl, {}, 9},
+    {"pep", "TABLE [TAP...|--codes C0 C1]", 1,
+     "the decision tool after tapping links with these targets (new: New evaluation): title\n"
+     "      line, then the page (status 3: not a decision tool); --codes: its recommendation",
+     RunPep, {}, 64},
     {"pack", "SOURCE_DIR OUT_DIR", 2, "compile a handbook's source into its content files", {},
      RunPack},
     {"unpack", "CONTENT_DIR SOURCE_DIR", 2,

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "pages/CrClRecord.h"
+
+namespace vg {
+
+// The calculator's form as typed: the four edits and the sex chosen.
+struct CrClTexts {
+    std::string age;
+    std::string weight;
+    std::string creatinine;
+    std::string height;
+    int sex = kFemale;
+
+    bool operator==(const CrClTexts&) const = default;
+};
+
+enum class CrClField { Age, Weight, Creatinine, Height };
+
+// A value the calculator refuses: the field to go back to and the message box to show.
+struct CrClRefusal {
+    CrClField field;
+    std::string text;
+    std::string caption;
+    bool ownedByForm;  // the box belongs to the form rather than standing alone
+};
+
+// The creatinine clearance by Cockcroft-Gault with the ideal-body-weight correction, and how
+// the form reads, checks and shows its values. The reader's form and `vgtool crcl` share it.
+class CrClCalculation {
+  public:
+    static constexpr const char* kTitle = "Creatinine Clearance (CrCl) Calculator";
+    // Only this many characters of an edit are read.
+    static constexpr std::size_t kReadLength = 20;
+
+    // The form for a navigation: the carried inputs with 8 record numbers, else a fresh form.
+    static CrClInputs InputsOf(std::span<const std::uint16_t> records);
+    static CrClTexts TextsOf(const CrClInputs& inputs);
+    // Reads and checks the form in the order the user is told about it.
+    static std::variant<CrClInputs, CrClRefusal> Read(const CrClTexts& texts);
+    static CrClResult Calculate(const CrClInputs& inputs);
+
+    // The leading whole number of an edit; out-of-range values saturate.
+    static int ReadAge(std::string_view text);
+    // The leading decimal number of an edit, "." or "," as the point. What is no number, or
+    // no finite value below a million, reads as 0 and so is refused by every check.
+    static float ReadMeasure(std::string_view text);
+    // At most 4 significant digits, more only when 4 would not read back as the same value.
+    static std::string FormatMeasure(float value);
+};
+
+}  // namespace vg

@@ -1,0 +1,34 @@
+#include "models/PageRoles.h"
+
+#include <cstdint>
+
+#include "database/CatalogLayout.h"
+#include "database/ContentDatabase.h"
+#include "database/CrossReferenceLayout.h"
+#include "database/TableReader.h"
+
+namespace vg {
+
+std::optional<PageRoles> PageRoles::Read(ContentDatabase& database, int anyTable) {
+    TableReader catalog(database, database.CatalogTable());
+    std::int64_t pageRow = 0;
+    if (anyTable < 0 || !catalog.ReadCell(pageRow, kCatalogPageRow, anyTable)) return std::nullopt;
+    const int firstRow = catalog.FindRow(CellKey(pageRow), kCatalogPageRow);
+    std::int64_t tableField = 0;
+    if (firstRow < 0 || !catalog.ReadCell(tableField, kCatalogTableField, firstRow))
+        return std::nullopt;
+    PageRoles page;
+    page.firstTable = static_cast<int>(tableField) - 1;
+    for (int table = page.firstTable; table >= 0; ++table) {
+        std::int64_t rowPage = 0;
+        std::int64_t role = 0;
+        if (!catalog.ReadCell(rowPage, kCatalogPageRow, table) || rowPage != pageRow ||
+            !catalog.ReadCell(role, kCatalogRole, table))
+            return std::nullopt;
+        page.roles.push_back(static_cast<int>(role));
+        if (role == kRoleCells) return page;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vg

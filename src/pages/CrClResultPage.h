@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pages/CrClRecord.h"
+#include "pages/PageComposer.h"
+
+namespace vg {
+
+// The calculator's result: the clearance with its verdict, the ideal and actual weight, whether
+// the weight was adjusted, and a link to the dosing page that fits the verdict.
+class CrClResultPage : public PageComposer {
+  public:
+    static constexpr const char* kTitle = "Creatinine Clearance (CrCl) Calculator - results";
+    // Clearances from here up are within normal limits.
+    static constexpr double kNormalClearance = 90;
+    static constexpr const char* kNormalDosingPage = "T10d_01";
+    static constexpr const char* kReducedDosingPage = "T17a_01";
+
+    // Looks the two dosing pages up once.
+    CrClResultPage(ContentDatabase& database, HtmlPageTarget& target);
+
+    // Nothing to show unless the place carries a result record; the title is the page's.
+    std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
+    void Compose(const CrClResult& result);
+
+    // The verdict takes the exact value, not the whole number shown.
+    static bool IsNormal(const CrClResult& result);
+    // The dosing page that fits the verdict; -1 when the handbook lacks it.
+    int DosingTable(const CrClResult& result) const;
+
+  private:
+    int normalDosingTable_;
+    int reducedDosingTable_;
+};
+
+}  // namespace vg

@@ -1,9 +1,13 @@
 #include "authoring/CorruptionCampaign.h"
 
+#include <fstream>
 #include <random>
+#include <stdexcept>
 
+#include "authoring/CheckContext.h"
 #include "authoring/ContentChecker.h"
 #include "authoring/FileAccess.h"
+#include "authoring/StructureChecks.h"
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
@@ -20,7 +24,15 @@ constexpr int kMaxLinkTableField = 0xFF;
 constexpr std::size_t kMissedShown = 10;
 
 void Overwrite(const std::filesystem::path& path, const std::string& bytes) {
-    WriteFileAtomically(path, bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What check says about the files' structure alone, which is quick to find out.
+std::vector<ContentProblem> StructureProblems(ContentDatabase& database) {
+    std::vector<ContentProblem> problems;
+    CheckContext context(database, problems);
+    CheckStructure(context);
+    return problems;
 }
 
 // Every cell of every table as the reader reads it, and every page a link can show.
@@ -112,6 +124,9 @@ CorruptionCampaign::CorruptionCampaign(const std::filesystem::path& content) {
     database.OpenDatabase(work_.Path());
     for (const ContentProblem& problem : CheckContent(database, work_.Path()))
         baselineProblems_ += problem.Line() + "\n";
+    if (!StructureProblems(database).empty())
+        throw std::invalid_argument("the undamaged handbook in " + content.string() +
+                                    " already has damaged content files");
     baselineCells_ = CellsAndPages(database);
     baselineShape_ = Shape(database);
 }
@@ -122,12 +137,15 @@ void CorruptionCampaign::Try(const std::string& file, const std::string& bytes,
     Overwrite(work_ / file, bytes);
     ContentDatabase database;
     database.OpenDatabase(work_.Path());
-    std::string problems;
-    if (database.IsValid()) {
+    // Any line about the structure is a line the undamaged handbook's check did not give.
+    bool reported = !database.IsValid() || !StructureProblems(database).empty();
+    if (!reported) {
+        std::string problems;
         for (const ContentProblem& problem : CheckContent(database, work_.Path()))
             problems += problem.Line() + "\n";
+        reported = problems != baselineProblems_;
     }
-    if (!database.IsValid() || problems != baselineProblems_) {
+    if (reported) {
         ++figures.reported;
     } else if (CellsAndPages(database) == baselineCells_) {
         ++figures.harmless;

@@ -90,26 +90,28 @@ PageRoute PageRouter::IndexPage(int table, int record) const {
     if (!Is(table, PageDirectory::kIndex)) return {RouteKind::PlacesList, table, {}};
     if (record == 0) return {RouteKind::IndexView, table, {}};
 
-    PageRoute route{RouteKind::Redirect, table, {}};
     TableCursor index(database_, table);
     if (index.SeekRow(CellKey(record), kIndexEntryKey) < 0) return {RouteKind::UnknownKind, table, {}};
-    // The target column names the table in some editions and holds its table field in others:
-    // its type says which.
+    return {RouteKind::Redirect, table, IndexEntryTarget(database_, index, index.CurrentRow())};
+}
+
+PlaceRequest IndexEntryTarget(ContentDatabase& database, const TableReader& index, int row) {
+    PlaceRequest target;
     if (index.ColumnType(kIndexTarget) == kText) {
         std::string name;
-        index.ReadCurrent(name, kIndexTarget);
-        route.redirect.tableField = database_.FindTable(name) + 1;
+        index.ReadCell(name, kIndexTarget, row);
+        target.tableField = database.FindTable(name) + 1;
     } else {
         std::int64_t field = 0;
-        index.ReadCurrent(field, kIndexTarget);
-        route.redirect.tableField = static_cast<int>(field);
+        index.ReadCell(field, kIndexTarget, row);
+        target.tableField = static_cast<int>(field);
     }
-    std::int64_t targetRecord = 0;
-    index.ReadCurrent(targetRecord, kIndexRecord);
-    route.redirect.records = {static_cast<std::uint16_t>(targetRecord)};
+    std::int64_t record = 0;
+    index.ReadCell(record, kIndexRecord, row);
+    target.records = {static_cast<std::uint16_t>(record)};
     std::string anchor;
-    if (index.ReadCurrent(anchor, kIndexAnchor) && !anchor.empty()) route.redirect.anchor = anchor;
-    return route;
+    if (index.ReadCell(anchor, kIndexAnchor, row) && !anchor.empty()) target.anchor = anchor;
+    return target;
 }
 
 }  // namespace vg

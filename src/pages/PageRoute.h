@@ -6,6 +6,7 @@ namespace vg {
 
 class ContentDatabase;
 class PageDirectory;
+class TableReader;
 
 // Redirections followed for one request at most: content that links a place to itself must
 // not send the reader round in circles.
@@ -44,6 +45,10 @@ struct PageRoute {
     int table = -1;         // the target table number (-1 for the home page)
     PlaceRequest redirect;  // for RouteKind::Redirect: where to go instead
 };
+
+// Where the index entry in the row of the index table leads. The target column names the
+// table in some editions and holds its table field in others: its type says which.
+PlaceRequest IndexEntryTarget(ContentDatabase& database, const TableReader& index, int row);
 
 // The routing rules shared by the navigator and `vgtool page`, so both agree on which places
 // are HTML pages.

@@ -12,10 +12,14 @@
 #include "reader/Program.h"
 #include "resources/Bitmaps.h"
 #include "text/LinkAddress.h"
+#include "views/bottombar/BottomBar.h"
+#include "views/duallist/DualList.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
+#include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
+#include "views/key/KeyView.h"
 
 namespace vg {
 
@@ -35,9 +39,15 @@ Navigator::~Navigator() {
     history_ = nullptr;
     while (!views_.empty()) views_.pop_back();
     html_.reset();
+    bar_.reset();
 }
 
 void Navigator::CreateViews() {
+    bar_ = std::make_unique<BottomBar>(program_, mainWindow_);
+    QObject::connect(bar_.get(), &BottomBar::searchFocused, bar_.get(), [this] {
+        if (program_.inputPanel) program_.inputPanel->Show();
+    });
+
     html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.titleFont);
     QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
                      [this](const std::string& link) { FollowLink(link); });
@@ -54,6 +64,23 @@ void Navigator::CreateViews() {
 
     for (ComposerRow& row : MakePageComposers(program_.database, *html_))
         Add(row.viewCode, std::move(row.composer));
+
+    Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
+
+    auto& index = Add(kViewIndex, std::make_unique<IndexView>(program_, mainWindow_));
+    QObject::connect(&index, &IndexView::placeRequested, &index,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    QObject::connect(bar_.get(), &BottomBar::searchChanged, &index, &IndexView::Search);
+    index.SetSearchBox(bar_->SearchBox());
+    // A letter opens the index with the letter typed and its first entry selected.
+    QObject::connect(&groups, &GroupsView::letterChosen, &groups,
+                     [this, &index](const QString& letter) {
+                         OpenNamedPage(PageDirectory::kIndex);
+                         bar_->SetSearchText(letter, true);
+                         index.Search(letter);
+                     });
+
+    Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
 
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
@@ -143,9 +170,16 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route,
     std::optional<std::string> title = view->LoadPlace(place);
     if (!title) return std::nullopt;
     Arrange(row.viewCode);
+    if (row.viewCode == kViewIndex) bar_->SetSearchText(QString(), false);
     if (!row.recordsHistory) return std::nullopt;
     if (!row.fixedTitle.empty()) return std::string(row.fixedTitle);
     return title;
+}
+
+void Navigator::Leave(int viewCode) {
+    if (viewCode != currentViewCode_ || (viewCode != kViewIndex && viewCode != kViewKey)) return;
+    currentViewCode_ = kViewNone;
+    if (program_.inputPanel) program_.inputPanel->Hide();
 }
 
 bool Navigator::InputPanelOpen() const {
@@ -162,14 +196,27 @@ void Navigator::Arrange(int viewCode) {
     if (viewCode == kArrangeRefit && open == sipOpen_) return;
     sipOpen_ = open;
     UpdateViewRect();
+    if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
     PlaceView* shown = code == kViewNone ? nullptr : ViewOf(code);
     // The page composers share the HTML view: the one about to be shown is not hidden first,
     // so its page is laid out once.
     for (const ViewRow& row : views_)
-        if (row.view.get() != shown && !(shown && row.view->Surface() == shown->Surface()))
+        if (row.view.get() != shown && !(shown && row.view->Surface() == shown->Surface())) {
+            Leave(row.code);
             row.view->Show(0);
+        }
+    if (code == kViewTreeHtml && bar_) bar_->ShowBar(1);
+    // A refit keeps the panel as the user left it.
+    if (code == kViewKey && viewCode != kArrangeRefit) {
+        currentViewCode_ = kViewKey;
+        if (program_.inputPanel) program_.inputPanel->Show();
+    }
     if (shown) shown->Show(1);
+    if (code == kViewIndex && bar_) {
+        bar_->SetMode(BottomBar::kModeSearch);
+        bar_->ShowBar(1);
+    }
     currentViewCode_ = code;
 }
 
@@ -178,6 +225,7 @@ void Navigator::SetFontSize(int size) {
     program_.settings.fontSize = size;
     program_.fonts.SetContentHeight(ContentFontHeight(size));
     if (html_) html_->ApplyZoom();
+    if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
 }
 
 }  // namespace vg

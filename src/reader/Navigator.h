@@ -17,6 +17,7 @@ class QWidget;
 
 namespace vg {
 
+class BottomBar;
 class HistoryView;
 class HtmlView;
 class Program;
@@ -53,6 +54,7 @@ class Navigator {
     // The views without a view code of their own; null until CreateViews.
     HtmlView* Html() const { return html_.get(); }
     HistoryView* History() const { return history_; }
+    BottomBar* Bar() const { return bar_.get(); }
     // The view of that class in the view table; null until created (the intro screen exists
     // from construction, the others from CreateViews).
     template <class View>
@@ -81,6 +83,8 @@ class Navigator {
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
     bool InputPanelOpen() const;
+    // A view that types into the input panel closes it as it is left.
+    void Leave(int viewCode);
     void UpdateViewRect();
 
     Program& program_;
@@ -92,6 +96,8 @@ class Navigator {
     int redirectDepth_ = 0;
     WaitCursor waitCursor_;
 
+    // Shown under the views that need it; created first, so every view can be wired to it.
+    std::unique_ptr<BottomBar> bar_;
     // The page composers load into the HTML view, so it outlives the view table.
     std::unique_ptr<HtmlView> html_;
     // The view table, in the order Arrange hides the views; the destructor deletes them in

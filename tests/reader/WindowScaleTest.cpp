@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <cmath>
 #include <set>
 
 #include "support/TempDir.h"
@@ -34,11 +35,24 @@ class WindowScaleTest : public ::testing::Test {
 
     QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
 
-    static int DistinctColours(const QImage& image, const QRect& area) {
+    static int DistinctColours(const QImage& image) {
         std::set<QRgb> colours;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
         return static_cast<int>(colours.size());
+    }
+
+    // The mean square of the brightness steps between neighbouring pixels: high where edges
+    // are steep, low where they are spread over several pixels.
+    static double EdgeSteepness(const QImage& image) {
+        double sum = 0;
+        auto step = [&](QRgb a, QRgb b) { sum += std::pow(qGray(a) - qGray(b), 2); };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (x + 1 < image.width()) step(image.pixel(x, y), image.pixel(x + 1, y));
+                if (y + 1 < image.height()) step(image.pixel(x, y), image.pixel(x, y + 1));
+            }
+        return sum / (image.width() * image.height());
     }
 
     test::TempDir dir_;
@@ -53,11 +67,13 @@ TEST_F(WindowScaleTest, TwiceTheScaleIsTwiceTheSizeDrawnSharp) {
     EXPECT_EQ(once.size(), QSize(240, 294));
     EXPECT_EQ(Screenshot({}).size(), QSize(240, 294));
 
-    // The menu bar's images drawn for the scale have more shades than the small ones
-    // enlarged, which have exactly the small ones' colours.
-    const QRect icons(0, 268, 240, 26);
-    const QRect iconsTwice(0, 536, 480, 52);
-    EXPECT_GT(DistinctColours(twice, iconsTwice), DistinctColours(once, icons));
+    // The menu bar's images, drawn for the scale: more shades than the small ones (enlarged by
+    // repeating pixels they keep exactly their colours), and edges as steep as theirs
+    // (enlarged by interpolation, each edge spreads over more pixels).
+    const QImage icons = twice.copy(0, 536, 480, 52);
+    const QImage small = once.copy(0, 268, 240, 26);
+    EXPECT_GT(DistinctColours(icons), DistinctColours(small));
+    EXPECT_GT(EdgeSteepness(icons), 0.8 * EdgeSteepness(small.scaled(480, 52)));
 }
 
 TEST_F(WindowScaleTest, ABadFactorIsRefusedInOneLine) {

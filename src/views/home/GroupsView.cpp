@@ -60,8 +60,7 @@ void GroupsView::OnButton(int index) {
         emit pageRequested(PageDirectory::kQuickReference);
         return;
     }
-    // The letter's search in the index belongs to the index view and its bottom bar.
-    emit pageRequested(PageDirectory::kIndex);
+    emit letterChosen(QString(QChar('A' + index)));
 }
 
 void GroupsView::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,8 @@ class GroupsView : public ViewWindow {
   signals:
     // A page of the handbook, by its name in the page directory.
     void pageRequested(const std::string& name);
+    // A letter button: the index opened at that letter.
+    void letterChosen(const QString& letter);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

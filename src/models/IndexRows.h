@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "database/TableReader.h"
+#include "models/ListRowSource.h"
+#include "pages/PlaceRequest.h"
+
+namespace vg {
+
+class PageDirectory;
+
+// The handbook's alphabetical index: the entries of the first index page, each shown by its
+// label from the labels table and leading to a place.
+class IndexRows : public ListRowSource {
+  public:
+    // Texts longer than the list's row buffer are cut to it.
+    static constexpr int kTextBuffer = 1024;
+
+    IndexRows(ContentDatabase& database, const PageDirectory& pages);
+
+    int RowCount() const override { return static_cast<int>(entries_.RowCount()); }
+    std::string ItemText(int row) const override;
+    int CompareRow(int row, std::string_view key) const override;
+    // Where choosing the entry leads.
+    PlaceRequest Target(int row) const;
+
+  private:
+    int LabelRow(int row) const;
+
+    ContentDatabase& database_;
+    TableReader entries_;
+    TableReader labels_;
+};
+
+}  // namespace vg

@@ -1,0 +1,188 @@
+#include "views/bottombar/BottomBar.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "platform/ControlId.h"
+#include "resources/Bitmaps.h"
+#include "views/bottombar/ComboPopup.h"
+#include "views/common/ViewContext.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kBarTop = 247;
+constexpr int kMaxSearchRead = 63;
+
+// An owner-drawn button: its pressed face while held down, else its normal face.
+class FaceButton : public QAbstractButton {
+  public:
+    FaceButton(QWidget* parent, const QPixmap& normal, const QPixmap& pressed)
+        : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
+    }
+
+  private:
+    QPixmap normal_;
+    QPixmap pressed_;
+};
+
+QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
+    auto* label = new QLabel(parent);
+    SetControlId(label, id);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
+    : QFrame(mainWindow),
+      context_(context),
+      jumpList_(new ComboPopup(context, mainWindow)),
+      searchLabel_(MakeLabel(this, kSearchLabelId, {1, 2, 70, 16})),
+      searchBox_(new QLineEdit(this)),
+      logo_(MakeLabel(this, kLogoId, {199, 4, 40, 13})),
+      jumpLabel_(MakeLabel(this, kJumpLabelId, {1, 2, 45, 16})),
+      jumpArrow_(MakeLabel(this, kJumpArrowId, {47, 3, 12, 12})) {
+    setObjectName(QStringLiteral("t_bottombar"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setGeometry(-1, kBarTop, 242, 22);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    searchLabel_->setText(QStringLiteral("Search Index:"));
+    searchLabel_->setFont(context_.fonts.smallFont);
+    jumpLabel_->setText(QStringLiteral("Jump to:"));
+    jumpLabel_->setFont(context_.fonts.smallFont);
+    logo_->setPixmap(LoadBitmap(kBmpBarLogo));
+    jumpArrow_->setPixmap(LoadBitmap(kBmpJumpArrow));
+    jumpLabel_->installEventFilter(this);
+    jumpArrow_->installEventFilter(this);
+
+    SetControlId(searchBox_, kSearchBoxId);
+    searchBox_->setGeometry(75, 1, 122, 18);
+    searchBox_->setMaxLength(kSearchLength);
+    searchBox_->hide();
+    searchBox_->installEventFilter(this);
+    connect(searchBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (activeEdit_) emit searchChanged(text.left(kMaxSearchRead));
+    });
+
+    // The list and form buttons draw their faces; what they do comes with the bookmark and
+    // note lists.
+    buttons_ = {MakeButton(kDeleteId, kBmpDeleteButton, kBmpDeleteButtonPressed),
+                MakeButton(kAddId, kBmpAddButton, kBmpAddButtonPressed),
+                MakeButton(kSaveId, kBmpSaveButton, kBmpSaveButtonPressed),
+                MakeButton(kCancelId, kBmpCancelButton, kBmpCancelButtonPressed)};
+    buttons_[0]->setGeometry(97, 1, 46, 18);
+    buttons_[1]->setGeometry(64, 1, 46, 18);
+    buttons_[2]->setGeometry(64, 1, 46, 18);
+    buttons_[3]->setGeometry(130, 1, 46, 18);
+
+    connect(jumpList_, &ComboPopup::anchorChosen, this, &BottomBar::jumpChosen);
+    hide();
+}
+
+QAbstractButton* BottomBar::MakeButton(int id, int normal, int pressed) {
+    auto* button = new FaceButton(this, LoadBitmap(normal), LoadBitmap(pressed));
+    SetControlId(button, id);
+    button->hide();
+    return button;
+}
+
+void BottomBar::ShowBar(int command) {
+    if (command == -1)
+        command = showState_;
+    else
+        showState_ = command;
+    if (command == 0 || mode_ == kModeNone) {
+        hide();
+        return;
+    }
+    QRect& view = context_.viewRect;
+    view.setHeight(view.height() - kHeight);
+    move(-1, view.y() + view.height());
+    show();
+    repaint();
+}
+
+void BottomBar::SetMode(int mode) {
+    if (mode == mode_) return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->hide();
+    activeEdit_ = nullptr;
+    switch (mode) {
+        case kModeSearch:
+            searchLabel_->show();
+            searchBox_->show();
+            logo_->show();
+            activeEdit_ = searchBox_;
+            break;
+        case kModeJump:
+            jumpLabel_->show();
+            jumpArrow_->show();
+            break;
+        case kModeBookmarks:
+            buttons_[0]->move(97, 1);
+            buttons_[0]->show();
+            break;
+        case kModeNotes:
+            buttons_[1]->move(64, 1);
+            buttons_[0]->move(130, 1);
+            buttons_[1]->show();
+            buttons_[0]->show();
+            break;
+        case kModeNoteForm:
+            buttons_[2]->show();
+            buttons_[3]->show();
+            break;
+        default:
+            break;
+    }
+    mode_ = mode;
+}
+
+void BottomBar::SetSearchText(const QString& text, bool focus) {
+    if (!activeEdit_) return;
+    activeEdit_->setText(text);
+    activeEdit_->setCursorPosition(static_cast<int>(activeEdit_->text().size()));
+    if (focus) activeEdit_->setFocus();
+}
+
+void BottomBar::LoadSections(const QStringList& labels) {
+    jumpList_->Load(labels);
+}
+
+void BottomBar::ClearSections() {
+    jumpList_->Clear();
+}
+
+void BottomBar::ShowJumpList(int command) {
+    jumpList_->ShowJumpList(command);
+}
+
+bool BottomBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchBox_ && event->type() == QEvent::FocusIn) emit searchFocused();
+    if ((watched == jumpLabel_ || watched == jumpArrow_) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        ShowJumpList(1);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace vg

@@ -1,0 +1,97 @@
+#include "views/index/IndexView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/ControlId.h"
+#include "views/lists/FakeListView.h"
+
+namespace vg {
+
+namespace {
+const QColor kIndexTextColour(0x08, 0x6B, 0xE7);
+}
+
+IndexView::IndexView(ViewContext& context, QWidget* parent)
+    : ViewWindow(context, parent, QStringLiteral("t_list"), Qt::black),
+      rows_(context.database, context.pages),
+      list_(new FakeListView(this, 0, &rows_, true)) {
+    list_->SetFont(context.fonts.linkFont);
+    list_->SetTextColour(kIndexTextColour);
+    // Moving through the index only selects; Enter or a tap chooses.
+    list_->SetActivateOnKeyMove(false);
+    FindControl(list_, FakeListView::kListBoxId)->installEventFilter(this);
+    connect(list_, &FakeListView::rowActivated, this, &IndexView::Choose);
+}
+
+IndexView::~IndexView() = default;
+
+void IndexView::Show(int command) {
+    if (command != 0) {
+        QRect place = context_.viewRect;
+        place.setHeight(place.height() - kBarRoom);
+        setGeometry(place);
+    }
+    list_->Show(command);
+    setVisible(command != 0);
+}
+
+void IndexView::Search(const QString& text) {
+    list_->FindPrefix(text);
+}
+
+void IndexView::ShowAllEntries() {
+    list_->SelectRow(0);
+    list_->SelectRow(-1);
+}
+
+void IndexView::ApplyFont(const QFont& font) {
+    list_->ChangeFont(font);
+}
+
+void IndexView::SetSearchBox(QLineEdit* box) {
+    searchBox_ = box;
+    box->installEventFilter(this);
+}
+
+void IndexView::Choose(int row) {
+    if (row >= 0) emit placeRequested(rows_.Target(row));
+}
+
+bool IndexView::HandleKey(QObject* watched, QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Choose(list_->SelectedRow());
+            return true;
+        case Qt::Key_Escape:
+            if (searchBox_) searchBox_->clear();
+            ShowAllEntries();
+            return true;
+        default:
+            break;
+    }
+    if (list_->MoveSelection(event->key())) return true;
+    // Typing goes to the search box wherever it starts in the view, without moving the focus
+    // there (which would open the input panel).
+    const bool editing = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool deleting = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (searchBox_ && watched != searchBox_ && (editing || deleting)) {
+        QApplication::sendEvent(searchBox_, event);
+        return true;
+    }
+    return false;
+}
+
+bool IndexView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isVisible())
+        return HandleKey(watched, static_cast<QKeyEvent*>(event));
+    return ViewWindow::eventFilter(watched, event);
+}
+
+void IndexView::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(this, event)) ViewWindow::keyPressEvent(event);
+}
+
+}  // namespace vg

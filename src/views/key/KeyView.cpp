@@ -1,0 +1,98 @@
+#include "views/key/KeyView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "database/KeyLayout.h"
+#include "platform/ControlId.h"
+#include "platform/QtText.h"
+#include "text/Utf8.h"
+#include "views/lists/FakeListView.h"
+
+namespace vg {
+
+namespace {
+QLabel* MakeStatic(QWidget* parent, int id, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    SetControlId(label, id);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+void Colour(QLabel* label, const QColor& text, const QColor& background) {
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+}
+}  // namespace
+
+KeyView::KeyView(ViewContext& context, QWidget* parent)
+    : ViewWindow(context, parent, QStringLiteral("t_key"), Qt::white),
+      database_(context.database),
+      titleBar_(MakeStatic(this, kTitleBarId, QStringLiteral("Key/Abbrevations"))),
+      findLabel_(MakeStatic(this, kFindLabelId, QStringLiteral("Find:"))),
+      findBox_(new QLineEdit(this)),
+      meaningBox_(MakeStatic(this, kMeaningBoxId, QString())) {
+    titleBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Colour(titleBar_, Qt::white, Qt::black);
+    Colour(findLabel_, Qt::black, Qt::white);
+    Colour(meaningBox_, Qt::black, Qt::white);
+    meaningBox_->setWordWrap(true);
+    SetControlId(findBox_, kFindBoxId);
+    connect(findBox_, &QLineEdit::textChanged, this, &KeyView::OnFindChanged);
+}
+
+KeyView::~KeyView() = default;
+
+std::optional<std::string> KeyView::LoadPlace(const PlaceRequest& place) {
+    SetKeyTable(place.Table());
+    return GetTitle();
+}
+
+std::string KeyView::GetTitle() const {
+    return ToUtf8(titleBar_->text());
+}
+
+void KeyView::Show(int command) {
+    if (command != 0) {
+        const QRect view = context_.viewRect;
+        setGeometry(view);
+        show();
+        const int width = view.width();
+        const int height = view.height();
+        titleBar_->setGeometry(0, 0, width, 17);
+        findLabel_->setGeometry(1, 19, 30, 18);
+        findBox_->setGeometry(32, 18, width - 33, 18);
+
+        // The list is built anew for the key table set last.
+        delete list_;
+        rows_ = std::make_unique<TableRows>(database_, keyTable_, kKeyAbbreviation);
+        list_ = new FakeListView(this, 0, rows_.get(), true);
+        list_->SetFont(context_.fonts.normalFont);
+        list_->SetBorder(true);
+        list_->SetBounds(1, 37, width - 1, height - 34);
+        connect(list_, &FakeListView::rowActivated, this, &KeyView::ShowMeaning);
+        list_->Show(1);
+        meaningBox_->setGeometry(5, height - 33, width - 10, 36);
+        findBox_->setFocus();
+        // The find box keeps its text between showings: list and meaning follow it again.
+        OnFindChanged(findBox_->text());
+    }
+    setVisible(command != 0);
+}
+
+void KeyView::OnFindChanged(const QString& text) {
+    if (!list_) return;
+    list_->FindPrefix(text.left(kMaxFindRead));
+    ShowMeaning(list_->SelectedRow());
+}
+
+void KeyView::ShowMeaning(int row) {
+    meaningBox_->setText(row >= 0 && rows_ ? ToQString(Utf8Decode(rows_->Text(row, kKeyMeaning)))
+                                           : QString());
+}
+
+}  // namespace vg

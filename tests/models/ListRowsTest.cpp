@@ -7,9 +7,9 @@
 #include "models/IndexRows.h"
 #include "models/TableRows.h"
 #include "pages/PageDirectory.h"
+#include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
 #include "support/TempDir.h"
-#include "support/Fixtures.h"
 #include "text/LinkAddress.h"
 
 namespace vg {
@@ -23,8 +23,7 @@ class Rows : public ListRowSource {
     std::string ItemText(int row) const override { return texts_.at(row); }
     int CompareRow(int row, std::string_view key) const override {
         compared.push_back(row);
-        return CompareTextIgnoringCase(std::string_view(texts_.at(row)).substr(0, key.size()),
-                                       key);
+        return CompareTextIgnoringCase(std::string_view(texts_.at(row)).substr(0, key.size()), key);
     }
     mutable std::vector<int> compared;
 
@@ -34,18 +33,31 @@ class Rows : public ListRowSource {
 
 TEST(FindPrefix, SelectsTheFirstRowStartingWithTheKey) {
     const Rows sorted({"Amikacin", "Amoxicillin", "Ampicillin", "Cefazolin", "Clindamycin",
-                       "Mupirocin", "MRSA", "\xc3\x9c" "bersicht"});
+                       "Mupirocin", "MRSA",
+                       "\xc3\x9c"
+                       "bersicht"});
     struct Case {
         std::string key;
         bool sorted;
         int row;
     };
     const Case cases[] = {
-        {"am", true, 0},           {"amp", true, 2},  {"AMO", true, 1},
-        {"c", true, 3},            {"cl", true, 4},   {"m", true, 5},
-        {"b", true, -1},           {"", true, -1},    {"zz", true, -1},
-        {"\xc3\x9c" "b", true, 7}, {"Amp", false, 2}, {"mr", false, 6},
-        {"x", false, -1},          {"", false, -1},
+        {"am", true, 0},
+        {"amp", true, 2},
+        {"AMO", true, 1},
+        {"c", true, 3},
+        {"cl", true, 4},
+        {"m", true, 5},
+        {"b", true, -1},
+        {"", true, -1},
+        {"zz", true, -1},
+        {"\xc3\x9c"
+         "b",
+         true, 7},
+        {"Amp", false, 2},
+        {"mr", false, 6},
+        {"x", false, -1},
+        {"", false, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindPrefix(sorted, c.key, c.sorted), c.row) << c.key << " " << c.sorted;

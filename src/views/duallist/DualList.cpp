@@ -25,12 +25,10 @@ DualList::DualList(ViewContext& context, QWidget* parent)
     SetControlId(titleBar_, kTitleBarId);
     titleBar_->setFont(context.fonts.titleFont);
     for (FakeListView* list : {upper_, lower_}) list->SetFont(context.fonts.normalFont);
-    connect(upper_, &FakeListView::rowActivated, this, [this](int row) {
-        lower_->SelectRow(DualListPage::Counterpart(page_.Upper(), row));
-    });
-    connect(lower_, &FakeListView::rowActivated, this, [this](int row) {
-        upper_->SelectRow(DualListPage::Counterpart(page_.Lower(), row));
-    });
+    connect(upper_, &FakeListView::rowActivated, this,
+            [this](int row) { lower_->SelectRow(DualListPage::Counterpart(page_.Upper(), row)); });
+    connect(lower_, &FakeListView::rowActivated, this,
+            [this](int row) { upper_->SelectRow(DualListPage::Counterpart(page_.Lower(), row)); });
 }
 
 std::optional<std::string> DualList::LoadPlace(const PlaceRequest& place) {

@@ -1,5 +1,3 @@
-#include "views/lists/FakeListView.h"
-
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -13,6 +11,7 @@
 #include "database/TableReader.h"
 #include "models/ListRowSource.h"
 #include "platform/ControlId.h"
+#include "views/lists/FakeListView.h"
 
 namespace vg {
 namespace {
@@ -169,9 +168,9 @@ TEST_F(FakeListTest, KeysMoveTheSelectionAcrossTheWholeList) {
         Qt::Key key;
         int row;
     };
-    const Case cases[] = {{Qt::Key_Down, 0},      {Qt::Key_Down, 1},  {Qt::Key_PageDown, 13},
-                          {Qt::Key_End, 999},     {Qt::Key_Up, 998},  {Qt::Key_PageUp, 986},
-                          {Qt::Key_Home, 0},      {Qt::Key_Up, 0}};
+    const Case cases[] = {{Qt::Key_Down, 0},  {Qt::Key_Down, 1}, {Qt::Key_PageDown, 13},
+                          {Qt::Key_End, 999}, {Qt::Key_Up, 998}, {Qt::Key_PageUp, 986},
+                          {Qt::Key_Home, 0},  {Qt::Key_Up, 0}};
     for (const Case& c : cases) {
         QTest::keyClick(Box(), c.key);
         EXPECT_EQ(list.SelectedRow(), c.row);

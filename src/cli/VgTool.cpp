@@ -6,6 +6,7 @@
 #include "cli/AuthoringCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/CrClCommand.h"
+#include "cli/ListCommands.h"
 #include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
 #include "cli/PageCommand.h"
@@ -48,6 +49,11 @@ const Command kCommands[] = {
      "the pane of a tree with a pane for LINK: its HTML, then \"--\" and the jump list's\n"
      "      entries, one a line (status 3: not such a place)",
      RunRecord},
+    {"index", "TEXT", 1,
+     "the index entry typing TEXT selects: ROW<TAB>LABEL<TAB>LINK (0-based), or none", RunIndex},
+    {"key", "TEXT [TABLE]", 1,
+     "the abbreviation typing TEXT selects: ROW<TAB>ABBREVIATION<TAB>MEANING, or none", RunKey,
+     {}, 1},
     {"crcl", "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]", 0,
      "\n      the calculator's result for values typed into its edits: clearance, normal|abnormal\n"
      "      and dosing link, the result page, the two history lines (status 1: refused)",

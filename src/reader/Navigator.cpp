@@ -13,6 +13,8 @@
 #include "resources/Bitmaps.h"
 #include "text/LinkAddress.h"
 #include "views/bottombar/BottomBar.h"
+#include "views/calculator/CrClCalculator.h"
+#include "views/pep/PepDecisionView.h"
 #include "views/duallist/DualList.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
@@ -66,6 +68,26 @@ void Navigator::CreateViews() {
         Add(row.viewCode, std::move(row.composer));
 
     Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
+
+    auto& pep = Add(kViewPepDecision, std::make_unique<PepDecisionView>(program_, mainWindow_));
+    QObject::connect(&pep, &PepDecisionView::linkFollowed, &pep,
+                     [this](const std::string& link) { FollowLink(link); });
+
+    auto& calculator = Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));
+    QObject::connect(&calculator, &CrClCalculator::placeRecorded, &calculator,
+                     [this](const std::string& title, const PlaceRequest& place) {
+                         history_->Model().AddEntry(title, place.tableField, place.records,
+                                                    std::nullopt);
+                     });
+    QObject::connect(&calculator, &CrClCalculator::currentPlaceReplaced, &calculator,
+                     [this](const PlaceRequest& place) {
+                         history_->Model().ReplaceCurrent(std::nullopt, true, true,
+                                                          place.tableField, place.records);
+                     });
+    QObject::connect(&calculator, &CrClCalculator::placeRequested, &calculator,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
+                     [this](bool open) { ShowInputPanel(open); });
 
     auto& index = Add(kViewIndex, std::make_unique<IndexView>(program_, mainWindow_));
     QObject::connect(&index, &IndexView::placeRequested, &index,
@@ -167,6 +189,11 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route,
     // nothing and records nothing: Back must not lead to the page already on screen.
     PlaceView* view = ViewOf(row.viewCode);
     if (!view) return std::nullopt;
+    // The calculator comes up with the panel open for its edits, before it is laid out.
+    if (route.kind == RouteKind::Calculator) {
+        currentViewCode_ = kViewNone;
+        ShowInputPanel(true);
+    }
     std::optional<std::string> title = view->LoadPlace(place);
     if (!title) return std::nullopt;
     Arrange(row.viewCode);
@@ -182,6 +209,14 @@ void Navigator::Leave(int viewCode) {
     if (program_.inputPanel) program_.inputPanel->Hide();
 }
 
+void Navigator::ShowInputPanel(bool open) {
+    if (!program_.inputPanel) return;
+    if (open)
+        program_.inputPanel->Show();
+    else
+        program_.inputPanel->Hide();
+}
+
 bool Navigator::InputPanelOpen() const {
     return program_.inputPanel && program_.inputPanel->IsOpen();
 }
@@ -192,6 +227,12 @@ void Navigator::UpdateViewRect() {
 }
 
 void Navigator::Arrange(int viewCode) {
+    // Leaving the calculator lowers the panel it raised, before the screen is measured.
+    if (currentViewCode_ == kViewCalculator && viewCode != kArrangeRefit &&
+        viewCode != kViewCalculator) {
+        currentViewCode_ = kViewNone;
+        ShowInputPanel(false);
+    }
     const bool open = InputPanelOpen();
     if (viewCode == kArrangeRefit && open == sipOpen_) return;
     sipOpen_ = open;
@@ -225,6 +266,7 @@ void Navigator::SetFontSize(int size) {
     program_.settings.fontSize = size;
     program_.fonts.SetContentHeight(ContentFontHeight(size));
     if (html_) html_->ApplyZoom();
+    if (auto* pep = Find<PepDecisionView>()) pep->ApplyZoom();
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
 }
 

@@ -83,6 +83,7 @@ class Navigator {
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
     bool InputPanelOpen() const;
+    void ShowInputPanel(bool open);
     // A view that types into the input panel closes it as it is left.
     void Leave(int viewCode);
     void UpdateViewRect();

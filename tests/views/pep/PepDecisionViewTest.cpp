@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "models/PepDecision.h"
+#include "platform/ControlId.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "support/PepHandbook.h"
+#include "support/ReaderFixture.h"
+#include "views/common/TitleStrip.h"
+#include "views/history/HistoryView.h"
+#include "views/html/HtmlViewer.h"
+#include "views/pep/PepDecisionView.h"
+
+namespace vg {
+namespace {
+
+class PepDecisionViewTest : public ::testing::Test {
+  protected:
+    PepDecisionViewTest() : reader_(test::PepHandbook()) {}
+    void SetUp() override {
+        reader_.Start();
+        reader_.window().show();
+        nav().FollowLink("L010000");
+    }
+
+    Navigator& nav() { return reader_.navigator(); }
+    PepDecisionView& view() { return *nav().Find<PepDecisionView>(); }
+    HtmlViewer* Viewer() { return FindControl<HtmlViewer>(&view(), PepDecisionView::kViewerId); }
+
+    test::ReaderFixture reader_;
+};
+
+TEST_F(PepDecisionViewTest, ShowsTheToolBelowItsTitle) {
+    EXPECT_EQ(nav().CurrentViewCode(), kViewPepDecision);
+    EXPECT_EQ(view().objectName(), "t_dt");
+    const QRect client = view().rect();
+    auto* title = FindControl<TitleStrip>(&view(), PepDecisionView::kTitleId);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Text(), "HIV Post-Exposure Prophylaxis");
+    EXPECT_EQ(title->geometry(), QRect(-1, -1, client.width() + 2, 18));
+    ASSERT_TRUE(Viewer());
+    EXPECT_EQ(Viewer()->geometry(), QRect(0, 17, client.width(), client.height() - 22 - 17));
+    auto* button = FindControl<QPushButton>(&view(), PepDecisionView::kNewEvaluationId);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(70, client.height() - 20, 100, 19));
+    EXPECT_EQ(button->text(), "New evaluation");
+    EXPECT_NE(Viewer()->Source().indexOf("PEP Recommendation:"), -1);
+    EXPECT_EQ(reader_.navigator().History()->Model().Entries().back().title,
+              "HIV Post-Exposure Prophylaxis");
+}
+
+TEST_F(PepDecisionViewTest, ATapRecomposesAndNewEvaluationStartsOver) {
+    view().Tap("2000000");
+    view().Tap("2000");
+    EXPECT_NE(Viewer()->Source().indexOf("<A NAME=\"jump here\">How deep?</A>"), -1);
+    view().Tap("1004001");
+    view().Tap("1007001");
+    EXPECT_NE(Viewer()->Source().indexOf("Rec 2-2"), -1);
+    QTest::mouseClick(FindControl<QPushButton>(&view(), PepDecisionView::kNewEvaluationId),
+                      Qt::LeftButton);
+    EXPECT_EQ(Viewer()->Source().indexOf("Rec 2-2"), -1);
+    EXPECT_EQ(view().Model().ActiveQuestion(), -1);
+}
+
+TEST_F(PepDecisionViewTest, ALinkAddressLeavesTheTool) {
+    view().Tap("2000000");
+    view().Tap("1004004");
+    view().Tap("1007000");
+    view().Tap("L0a0000");
+    EXPECT_EQ(nav().CurrentViewCode(), kViewPlainText);
+}
+
+TEST_F(PepDecisionViewTest, ZoomFollowsTheFontSize) {
+    nav().SetFontSize(1);
+    EXPECT_EQ(Viewer()->ZoomLevel(), 3);
+    nav().SetFontSize(-1);
+    EXPECT_EQ(Viewer()->ZoomLevel(), 1);
+}
+
+}  // namespace
+}  // namespace vg

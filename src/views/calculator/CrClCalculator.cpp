@@ -37,7 +37,7 @@ constexpr Row kRows[] = {
 // The form's controls share the system's own font, as the standard controls do.
 QFont FormFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     return font;
 }
 

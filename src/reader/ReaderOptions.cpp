@@ -62,11 +62,13 @@ std::string ReaderUsage() {
         "                     0.25 (default: $VANTREL_SCALE, else the factor last given)\n"
         "  --version          print the version and exit\n"
         "  -h, --help         print this help and exit\n\n"
-        "Files: settings and history in $VANTREL_CONFIG (default "
-        "~/.config/VantrelGuide)/VantrelGuide05.ini.\n"
+        "Files: settings and history in VantrelGuide05.ini, the window scale in\n"
+        "VantrelGuideDesktop.ini, both in $VANTREL_CONFIG (default ~/.config/VantrelGuide).\n"
         "Exit status: 0 done (also when another copy is running: it comes to the front),\n"
         "1 the screenshot could not be made, 2 content files missing or damaged, 64 wrong "
-        "usage.\n\n"
+        "usage;\n"
+        "through the launcher (vantrelguide) also 127 the reader could not be started and\n"
+        "128 + N the reader was ended by signal N.\n\n"
         "Keys:\n";
     for (const Accelerator& accelerator : AcceleratorTable()) {
         const std::string keys = accelerator.keys;

@@ -126,14 +126,12 @@ TEST_F(NavigatorTest, NavigationsStartedDuringANavigationAreIgnored) {
 TEST_F(NavigatorTest, PagesOfViewsNotInTheReaderShowAndRecordNothing) {
     nav().FollowLink("L040001");
     const int entries = history().EntryCount();
-    for (const char* link : {"L0c0000", "L0d0001", "L030001", "L090000"}) {
+    for (const char* link : {"L0d0001", "L030001"}) {
         nav().FollowLink(link);
         EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage) << link;
         EXPECT_TRUE(nav().Html()->isVisible()) << link;
         EXPECT_EQ(history().EntryCount(), entries) << link;
     }
-    reader_.window().OnCommand(kCmdIndex);
-    reader_.window().OnCommand(kCmdKey);
     nav().FollowLink("L010003");  // a direct link too short to read is ignored
     EXPECT_EQ(history().EntryCount(), entries);
     EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);

@@ -76,14 +76,20 @@ TEST_F(GroupsViewTest, HasTwentySevenButtonsAtTheirPlaces) {
     }
 }
 
-TEST_F(GroupsViewTest, QuickReferenceAndLettersOfViewsToComeShowAndRecordNothing) {
-    // The quick reference is a table of contents and the letters open the index: both views
-    // arrive later, so the home page stays and Back does not lead to it again.
+TEST_F(GroupsViewTest, QuickReferenceOfAViewToComeShowsAndRecordsNothing) {
+    // The quick reference is a table of contents, a view that arrives later: the home page
+    // stays and Back does not lead to it again.
     const int before = Entries();
     QTest::mouseClick(groups().findChild<QWidget*>("2026"), Qt::LeftButton);
-    QTest::mouseClick(groups().findChild<QWidget*>("2012"), Qt::LeftButton);
     EXPECT_EQ(Entries(), before);
     EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewGroups);
+}
+
+TEST_F(GroupsViewTest, ALetterOpensTheIndex) {
+    const int before = Entries();
+    QTest::mouseClick(groups().findChild<QWidget*>("2012"), Qt::LeftButton);
+    EXPECT_EQ(Entries(), before + 1);
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewIndex);
 }
 
 }  // namespace

@@ -65,11 +65,15 @@ TEST_F(ViewSignalsTest, TheHomePageRequestsPagesByName) {
     GroupsView view(context_, nullptr);
     QObject::connect(&view, &GroupsView::pageRequested,
                      [this](const std::string& name) { stub_.pages.push_back(name); });
+    std::vector<QString> letters;
+    QObject::connect(&view, &GroupsView::letterChosen,
+                     [&letters](const QString& letter) { letters.push_back(letter); });
     view.Show(1);
     QTest::mouseClick(view.findChild<QWidget*>("2026"), Qt::LeftButton);  // quick reference
     QTest::mouseClick(view.findChild<QWidget*>("2000"), Qt::LeftButton);  // A
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(20, 20));         // the title banner
-    EXPECT_EQ(stub_.pages, (std::vector<std::string>{"Menu_01", "Index_01", "Credits"}));
+    EXPECT_EQ(stub_.pages, (std::vector<std::string>{"Menu_01", "Credits"}));
+    EXPECT_EQ(letters, std::vector<QString>{"A"});
 }
 
 TEST_F(ViewSignalsTest, TheIntroScreenTellsWhenItsTimeIsUp) {

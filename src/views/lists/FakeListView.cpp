@@ -12,6 +12,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
+#include "views/common/PopupView.h"
 
 namespace vg {
 
@@ -36,6 +37,9 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->viewport()->installEventFilter(this);
     scrollBar_->installEventFilter(this);
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &FakeListView::OnScrollAction);
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(kLongPressMs);
+    connect(&longPress_, &QTimer::timeout, this, &FakeListView::OnLongPress);
     hide();
 }
 
@@ -82,6 +86,7 @@ void FakeListView::Show(int flag) {
         scrollBar_->setValue(position);
     }
     Refill(position);
+    HidePopup();
     show();
 }
 
@@ -194,7 +199,29 @@ void FakeListView::SetBorder(bool on) {
     setLineWidth(1);
 }
 
+void FakeListView::HidePopup() {
+    if (popup_) popup_->Show(0);
+}
+
+void FakeListView::OnLongPress() {
+    if (pressedEntry_ < 0 || pressedEntry_ >= listBox_->count()) return;
+    const QString text = listBox_->item(pressedEntry_)->text();
+    if (!popup_) popup_ = new PopupView(listBox_, listBox_->font());
+    popup_->SetText(text);
+    popup_->SetMargins(3, 1);
+    popup_->SetLineHeight(16);
+    const QRect client = listBox_->rect();
+    QRect entry = listBox_->visualItemRect(listBox_->item(pressedEntry_));
+    if (entry.left() < 0) entry.setLeft(0);
+    popup_->SetRect(popup_->ComputeRect(
+        {client.left(), client.top(), client.right() + 1, client.bottom() + 1},
+        {entry.left(), entry.top(), entry.right() + 1, entry.bottom() + 1}, text));
+    popup_->Show(1);
+    longPressed_ = true;
+}
+
 void FakeListView::ScrollRequest(int position) {
+    HidePopup();
     position = std::clamp(position, 0, MaxTopRow());
     const int old = topRow_;
     emit rowsScrolled(position, old);
@@ -283,12 +310,22 @@ bool FakeListView::OnPen(QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
+            popupWasShowing_ = popup_ && popup_->IsVisible();
+            longPressed_ = false;
             pressedEntry_ = listBox_->indexAt(mouse->position().toPoint()).row();
-            return pressedEntry_ >= 0;
+            if (pressedEntry_ < 0) return false;
+            longPress_.start();
+            return true;
         case QEvent::MouseButtonRelease: {
+            longPress_.stop();
             const int entry = pressedEntry_;
             pressedEntry_ = -1;
-            if (entry >= 0 && entry < listBox_->count()) {
+            // A held row shows its pop-up until the next tap, which only closes it.
+            if (popup_ && popup_->IsVisible()) {
+                if (popupWasShowing_) HidePopup();
+                return true;
+            }
+            if (!longPressed_ && entry >= 0 && entry < listBox_->count()) {
                 const int row = listBox_->item(entry)->data(Qt::UserRole).toInt();
                 selectedRow_ = row;
                 listBox_->setCurrentRow(entry);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <QTimer>
 #include <optional>
 
 class QListWidget;
@@ -10,6 +11,7 @@ class QScrollBar;
 namespace vg {
 
 class ListRowSource;
+class PopupView;
 
 // The scrolled list for long row sets: only the rows of the visible window are in the list
 // box, fetched from the owner's row source as they come into view and refilled as the list's
@@ -22,6 +24,7 @@ class FakeListView : public QFrame {
     static constexpr int kScrollBarId = 2000;
     static constexpr int kScrollBarWidth = 13;
     static constexpr int kWheelRows = 3;
+    static constexpr int kLongPressMs = 300;
 
     // The view is a hidden child of `owner`, laid out `topOffset` pixels below its top until
     // SetBounds is called. The rows are the owner's and must outlive the view or the next Reset.
@@ -55,6 +58,8 @@ class FakeListView : public QFrame {
     int TopRow() const { return topRow_; }
     int RowsThatFit() const { return rowsThatFit_; }
     int SelectedRow() const { return selectedRow_; }
+    // The pop-up with a held row's whole text; null until the first long press.
+    PopupView* Popup() const { return popup_; }
 
   signals:
     void rowActivated(int row);
@@ -72,6 +77,8 @@ class FakeListView : public QFrame {
     bool OnPen(QEvent* event);
     bool OnKey(QKeyEvent* event);
     void Wheel(QWheelEvent* event);
+    void OnLongPress();
+    void HidePopup();
     int MaxTopRow() const;
 
     QListWidget* listBox_;
@@ -87,6 +94,10 @@ class FakeListView : public QFrame {
     int rowsThatFit_ = 0;
     int selectedRow_ = -1;
     int pressedEntry_ = -1;
+    QTimer longPress_;
+    PopupView* popup_ = nullptr;
+    bool longPressed_ = false;
+    bool popupWasShowing_ = false;
     int wheelAngle_ = 0;
     bool activateOnKeyMove_ = true;
 };

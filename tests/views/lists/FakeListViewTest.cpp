@@ -11,6 +11,7 @@
 #include "database/TableReader.h"
 #include "models/ListRowSource.h"
 #include "platform/ControlId.h"
+#include "views/common/PopupView.h"
 #include "views/lists/FakeListView.h"
 
 namespace vg {
@@ -159,6 +160,21 @@ TEST_F(FakeListTest, ATapChoosesOnReleaseAndTheRowStaysSelected) {
     Bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Box()->currentRow(), 6);
     EXPECT_TRUE(Box()->item(6)->isSelected());
+}
+
+TEST_F(FakeListTest, HoldingARowShowsItsWholeTextAndTheNextTapOnlyClosesIt) {
+    FakeListView& list = Make(1000);
+    QSignalSpy chosen(&list, &FakeListView::rowActivated);
+    QTest::mousePress(Box()->viewport(), Qt::LeftButton, {}, EntryCentre(7));
+    QTest::qWait(FakeListView::kLongPressMs + 100);
+    QTest::mouseRelease(Box()->viewport(), Qt::LeftButton, {}, EntryCentre(7));
+    ASSERT_NE(list.Popup(), nullptr);
+    EXPECT_TRUE(list.Popup()->IsVisible());
+    EXPECT_EQ(list.Popup()->Text(), "row 0007");
+    EXPECT_EQ(chosen.count(), 0);
+    QTest::mouseClick(Box()->viewport(), Qt::LeftButton, {}, EntryCentre(2));
+    EXPECT_FALSE(list.Popup()->IsVisible());
+    EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST_F(FakeListTest, KeysMoveTheSelectionAcrossTheWholeList) {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "database/KeyLayout.h"
+#include "models/DualListPage.h"
 #include "models/IndexRows.h"
 #include "models/TableRows.h"
 #include "pages/PageDirectory.h"
@@ -149,6 +151,38 @@ TEST(TableRows, ReadsTheShownColumnAndTheOthers) {
     EXPECT_EQ(key.Text(0, kKeyMeaning), "intravenous");
     EXPECT_EQ(FindPrefix(key, "i", true), 0);
     EXPECT_EQ(key.Text(5, kKeyMeaning), "");  // a row beyond the table reads as empty
+}
+
+TEST(DualListPage, LoadsByEitherTableAndPairsCounterparts) {
+    test::TempDir dir;
+    HandbookModel handbook;
+    handbook.pages.push_back(
+        {"Codes",
+         501,
+         {test::MakeTable("Drugs", {kUInt16, kUInt16, kText},
+                          {{test::Num(1), test::Num(2), test::Txt("Amikacin")},
+                           {test::Num(2), test::Num(1), test::Txt("Vancomycin")},
+                           {test::Num(3), test::Num(9), test::Txt("Zinc")}}),
+          test::MakeTable("Codes", {kUInt16, kUInt16, kText},
+                          {{test::Num(1), test::Num(2), test::Txt("AMK")},
+                           {test::Num(2), test::Num(1), test::Txt("VAN")}})}});
+    test::WriteHandbook(handbook, dir.Path());
+    ContentDatabase database;
+    database.OpenDatabase(dir.Path());
+
+    DualListPage page(database);
+    EXPECT_TRUE(page.Load(1));  // through the second table: the same page
+    EXPECT_EQ(page.Upper().Table(), 0);
+    EXPECT_EQ(page.Lower().Table(), 1);
+    EXPECT_EQ(page.Title(), "Codes");
+    EXPECT_FALSE(page.Load(0));  // already loaded: unchanged
+    EXPECT_EQ(DualListPage::Counterpart(page.Upper(), 0), 1);
+    EXPECT_EQ(DualListPage::Counterpart(page.Lower(), 1), 0);
+    EXPECT_EQ(FindPrefix(page.Lower(), "va", true), 1);
+    // A counterpart beyond the other list is passed on and selects nothing there; a row
+    // beyond this list names none.
+    EXPECT_EQ(DualListPage::Counterpart(page.Upper(), 2), 8);
+    EXPECT_EQ(DualListPage::Counterpart(page.Upper(), 3), -1);
 }
 
 }  // namespace

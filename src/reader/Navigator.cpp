@@ -21,6 +21,8 @@
 #include "views/html/HtmlView.h"
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
+#include "views/tree/TableTreeView.h"
+#include "views/treehtml/TreeHtmlView.h"
 #include "views/key/KeyView.h"
 
 namespace vg {
@@ -64,8 +66,38 @@ void Navigator::CreateViews() {
     QObject::connect(&groups, &GroupsView::pageRequested, &groups,
                      [this](const std::string& name) { OpenNamedPage(name); });
 
+    // After the history in the table, so it goes first and hands its divider ratio back to the
+    // settings the history then writes.
+    auto& treeHtml = Add(kViewTreeHtml, std::make_unique<TreeHtmlView>(program_, mainWindow_));
+    treeHtml.SetHistoryTitlePrefix(true);
+    QObject::connect(&treeHtml, &TreeHtmlView::historyEntryAdded, &treeHtml,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(&treeHtml, &TreeHtmlView::linkFollowed, &treeHtml,
+                     [this, &treeHtml](const std::string& link) {
+                         FollowLink(link);
+                         // A link that showed no other view must not leave a blank screen.
+                         if (currentViewCode_ == kViewTreeHtml && !treeHtml.isVisible())
+                             treeHtml.Show(1, false);
+                     });
+
     for (ComposerRow& row : MakePageComposers(program_.database, *html_))
         Add(row.viewCode, std::move(row.composer));
+
+    auto& tableTree = Add(kViewTableTree, std::make_unique<TableTreeView>(program_, mainWindow_));
+    QObject::connect(&tableTree, &TableTreeView::historyEntryAdded, &tableTree,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(&tableTree, &TableTreeView::linkFollowed, &tableTree,
+                     [this](const std::string& link) { FollowLink(link); });
+    QObject::connect(&tableTree, &TableTreeView::placeRequested, &tableTree,
+                     [this](int tableField, std::uint16_t record) {
+                         Navigate(tableField, std::span(&record, 1), std::nullopt, true);
+                     });
 
     Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
 
@@ -197,6 +229,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route,
     std::optional<std::string> title = view->LoadPlace(place);
     if (!title) return std::nullopt;
     Arrange(row.viewCode);
+    AfterShow(route.kind, place);
     if (row.viewCode == kViewIndex) bar_->SetSearchText(QString(), false);
     if (!row.recordsHistory) return std::nullopt;
     if (!row.fixedTitle.empty()) return std::string(row.fixedTitle);
@@ -215,6 +248,20 @@ void Navigator::ShowInputPanel(bool open) {
         program_.inputPanel->Show();
     else
         program_.inputPanel->Hide();
+}
+
+void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
+    // A tree shown for a record chooses the record's item, which records the visit itself.
+    if (kind == RouteKind::TableTree && place.FirstRecord() != 0) {
+        Find<TableTreeView>()->SelectPendingItem();
+        history_->Model().SetSkipNext(true);
+    }
+    if (kind == RouteKind::TreeHtml) {
+        auto* treeHtml = Find<TreeHtmlView>();
+        treeHtml->SelectPendingItem();
+        if (place.FirstRecord() != 0) history_->Model().SetSkipNext(true);
+        if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
+    }
 }
 
 bool Navigator::InputPanelOpen() const {
@@ -265,6 +312,8 @@ void Navigator::SetFontSize(int size) {
     if (size != -1 && size != 1) size = 0;
     program_.settings.fontSize = size;
     program_.fonts.SetContentHeight(ContentFontHeight(size));
+    if (auto* treeHtml = Find<TreeHtmlView>()) treeHtml->ApplyFontSize();
+    if (auto* tableTree = Find<TableTreeView>()) tableTree->SetTreeFont(program_.fonts.contentFont);
     if (html_) html_->ApplyZoom();
     if (auto* pep = Find<PepDecisionView>()) pep->ApplyZoom();
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);

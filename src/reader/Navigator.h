@@ -82,6 +82,8 @@ class Navigator {
     // route's rule records no history entry or nothing was shown.
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
+    // The steps some views take once they are on screen.
+    void AfterShow(RouteKind kind, const PlaceRequest& place);
     bool InputPanelOpen() const;
     void ShowInputPanel(bool open);
     // A view that types into the input panel closes it as it is left.

@@ -9,6 +9,7 @@ namespace vg {
 enum BitmapId : int {
     kIconApplication = 101,
     kBmpMenuBarButtons = 104,  // ten 16 x 16 images side by side
+    kBmpDivider = 123,         // 240 x 15: a drag mark and three preset buttons at the right
     kBmpHomePicture = 164,     // 240 x 268
     kBmpSaveButton = 263,      // 46 x 18 bottom-bar button faces from here on
     kBmpSaveButtonPressed = 264,

@@ -76,13 +76,11 @@ TEST_F(GroupsViewTest, HasTwentySevenButtonsAtTheirPlaces) {
     }
 }
 
-TEST_F(GroupsViewTest, QuickReferenceOfAViewToComeShowsAndRecordsNothing) {
-    // The quick reference is a table of contents, a view that arrives later: the home page
-    // stays and Back does not lead to it again.
+TEST_F(GroupsViewTest, QuickReferenceOpensAsATree) {
     const int before = Entries();
     QTest::mouseClick(groups().findChild<QWidget*>("2026"), Qt::LeftButton);
-    EXPECT_EQ(Entries(), before);
-    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewGroups);
+    EXPECT_EQ(Entries(), before + 1);
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewTableTree);
 }
 
 TEST_F(GroupsViewTest, ALetterOpensTheIndex) {

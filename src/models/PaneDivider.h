@@ -1,0 +1,39 @@
+#pragma once
+
+namespace vg {
+
+// The divider between the tree and the pane of a tree with a pane: the tree's share of the
+// height below the title strip, dragged by its strip within a quarter and three quarters, or
+// set by the three preset buttons at the strip's right end.
+class PaneDivider {
+  public:
+    static constexpr float kDefaultRatio = 0.45f;
+    static constexpr float kMinRatio = 0.25f;
+    static constexpr float kMaxRatio = 0.75f;
+    static constexpr int kTreeTop = 17;
+    static constexpr int kStripHeight = 15;
+    // Presses from here on are on the preset buttons and never drag.
+    static constexpr int kPresetsLeft = 195;
+
+    // A stored ratio outside the drag range is brought into it; one that is not a number is
+    // the default.
+    explicit PaneDivider(float storedRatio);
+
+    float Ratio() const { return ratio_; }
+    // The tree's height for `available` pixels below the title strip.
+    int TreeHeight(int available) const;
+    // Where a press starts a drag: the strip's top.
+    int StripTop(int available) const;
+    bool StartsDrag(int x, int y, int available) const;
+    // One move of the stylus from `previousY` to `y` while dragging.
+    void Drag(int available, int previousY, int y);
+    // A tap on the strip at `x`: true when it hit a preset button and set its ratio.
+    bool TapPreset(int x);
+
+  private:
+    int DragBase(int available) const;
+
+    float ratio_;
+};
+
+}  // namespace vg

@@ -1,0 +1,42 @@
+#include "views/common/PressableTitle.h"
+
+#include "text/Utf8.h"
+#include "views/common/QtFontMetrics.h"
+#include "views/common/TitleStrip.h"
+
+namespace vg {
+
+namespace {
+constexpr int kTitleCharacters = 255;
+}  // namespace
+
+void PressableTitle::SetTitle(std::string_view title, int width) {
+    const std::u16string wide = Utf8Decode(title, kTitleCharacters);
+    titleHeight_ = MeasureTextHeight(wide, width, QtFontMetrics(strip_.font()));
+    strip_.SetText(ToQString(wide));
+}
+
+void PressableTitle::Place(const QRect& client) {
+    titleWidth_ = client.width();
+    strip_.setGeometry(client.left() - 1, client.top() - 1, client.width() + 2, kStripHeight);
+    strip_.show();
+    strip_.raise();
+}
+
+bool PressableTitle::Press(const QPoint& at) {
+    if (at.y() >= kStripHeight || at.x() > titleWidth_) return false;
+    strip_.resize(strip_.width(), titleHeight_ + 1);
+    open_ = true;
+    strip_.raise();
+    strip_.repaint();
+    return true;
+}
+
+bool PressableTitle::Release() {
+    if (!open_) return false;
+    open_ = false;
+    strip_.resize(strip_.width(), kStripHeight);
+    return true;
+}
+
+}  // namespace vg

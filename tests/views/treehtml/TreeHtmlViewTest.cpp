@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "database/ColumnType.h"
+#include "models/History.h"
+#include "reader/Navigator.h"
+#include "views/history/HistoryView.h"
+#include "reader/Program.h"
+#include "support/Fixtures.h"
+#include "support/ReaderFixture.h"
+#include "support/ReaderHandbook.h"
+#include "views/html/HtmlViewer.h"
+#include "views/treehtml/TreeHtmlView.h"
+
+namespace vg {
+namespace {
+
+using test::MakeTable;
+using test::Num;
+using test::Txt;
+
+// The reader's handbook with a tree with a pane after its pages: tables 13-15.
+constexpr int kGroupsField = 14;
+constexpr int kOrganismsField = 16;
+
+HandbookModel HandbookWithPathogens() {
+    HandbookModel handbook = test::ReaderHandbook();
+    PageModel pathogens{"Pathogen-Directed Therapy", 1000, {}};
+    TableModel organisms = MakeTable(
+        "P_03", {kUInt16, kUInt16, kUInt16, kText, kText, kText, kText},
+        {{Num(1), Num(1), Num(1), Txt("MSSA"), Txt("notes a"), Txt("therapy a"),
+          Txt("<A HREF='L020000'>credits</A> <A HREF='L0300'>short</A>")},
+         {Num(1), Num(2), Num(2), Txt("Pneumococcus"), Txt("notes p"), Txt(""), Txt("")}});
+    organisms.labels = "Organism|Notes|Therapy|Links";
+    pathogens.tables = {
+        MakeTable("P_01", {kUInt16, kText},
+                  {{Num(1), Txt("Gram-positive")}, {Num(2), Txt("Anaerobes")}}),
+        MakeTable("P_02", {kUInt16, kUInt16, kText},
+                  {{Num(1), Num(1), Txt("Staphylococci")}, {Num(1), Num(2), Txt("Streptococci")}}),
+        organisms};
+    handbook.pages.push_back(pathogens);
+    return handbook;
+}
+
+class TreeHtmlViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reader_.Start(); }
+
+    Navigator& nav() { return reader_.navigator(); }
+    TreeHtmlView& view() { return *nav().Find<TreeHtmlView>(); }
+    TreeControl& tree() { return view().Tree(); }
+    History& history() { return nav().History()->Model(); }
+    void Tap(QTreeWidgetItem* item) {
+        const QPoint at = tree().visualItemRect(item).topLeft() + QPoint(25, 5);
+        QTest::mousePress(tree().viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(tree().viewport(), Qt::LeftButton, {}, at);
+    }
+    QString PaneText() { return view().Pane().toPlainText(); }
+
+    test::ReaderFixture reader_{HandbookWithPathogens()};
+};
+
+TEST_F(TreeHtmlViewTest, ARecordChosenInTheTreeShowsItsSectionsInThePane) {
+    QSignalSpy sections(&view(), &TreeHtmlView::sectionsChanged);
+    nav().FollowLink("L0e0000");
+    EXPECT_EQ(nav().CurrentViewCode(), kViewTreeHtml);
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed Therapy");
+
+    QTreeWidgetItem* group = tree().topLevelItem(0);
+    Tap(group);
+    EXPECT_TRUE(group->isExpanded());
+    EXPECT_TRUE(PaneText().isEmpty());  // an item with children leaves the pane empty
+    EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed: Gram-positive");
+
+    Tap(group->child(0));
+    Tap(group->child(0)->child(0));
+    EXPECT_TRUE(PaneText().contains("notes a"));
+    EXPECT_TRUE(PaneText().contains("Therapy:"));
+    EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed: MSSA");
+    EXPECT_EQ(history().Entries().back().tableField, kOrganismsField);
+    ASSERT_FALSE(sections.isEmpty());
+    EXPECT_EQ(sections.last().at(0).value<std::vector<std::string>>(),
+              (std::vector<std::string>{"Notes", "Therapy", "Links"}));
+}
+
+TEST_F(TreeHtmlViewTest, ALinkToARecordOpensItsPathAndRecordsOneEntry) {
+    nav().FollowLink("L0e0000");
+    const int entries = history().EntryCount();
+    nav().FollowLink("L100002#0");
+    ASSERT_NE(tree().SelectedItem(), nullptr);
+    EXPECT_EQ(tree().SelectedItem()->text(0), "Pneumococcus");
+    EXPECT_TRUE(PaneText().contains("notes p"));
+    EXPECT_EQ(history().EntryCount(), entries + 1);
+    EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed: Pneumococcus");
+}
+
+TEST_F(TreeHtmlViewTest, HidingClosesTheBranchAndEmptiesThePane) {
+    nav().FollowLink("L100001");
+    EXPECT_TRUE(PaneText().contains("notes a"));
+    nav().FollowLink("L020000");
+    EXPECT_FALSE(view().isVisible());
+    EXPECT_TRUE(PaneText().isEmpty());
+    EXPECT_FALSE(tree().topLevelItem(0)->isExpanded());
+}
+
+TEST_F(TreeHtmlViewTest, APaneLinkHidesTheViewAndOneThatShowsNothingShowsItAgain) {
+    nav().FollowLink("L100001");
+    emit view().Pane().hotspot("L0300");
+    EXPECT_TRUE(view().isVisible());
+    emit view().Pane().hotspot("L020000");
+    EXPECT_FALSE(view().isVisible());
+    EXPECT_EQ(nav().CurrentViewCode(), kViewPlainText);
+}
+
+TEST_F(TreeHtmlViewTest, TheDividerSplitsTheHeightAndIsDraggedWithinRange) {
+    nav().FollowLink("L0e0000");
+    const int available = view().height() - 17;
+    const int treeHeight = static_cast<int>(available * view().DividerRatio() - 7.5f);
+    EXPECT_EQ(tree().geometry(), QRect(0, 17, view().width(), treeHeight));
+    EXPECT_EQ(view().Pane().geometry().top(), 17 + treeHeight + 16);
+
+    const int stripY = 17 + treeHeight + 5;
+    QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(100, stripY));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, view().height()),
+                     QPointF(100, view().height()), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&view(), &move);
+    QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(100, view().height()));
+    EXPECT_FLOAT_EQ(view().DividerRatio(), 0.75f);
+
+    QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(230, stripY));
+    QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(230, stripY));
+    EXPECT_FLOAT_EQ(view().DividerRatio(), 0.25f);
+
+    reader_.Close();
+    EXPECT_FLOAT_EQ(reader_.program().settings.dividerRatio, 0.25f);
+}
+
+}  // namespace
+}  // namespace vg

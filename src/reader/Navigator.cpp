@@ -7,6 +7,7 @@
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
+#include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "reader/MainWindow.h"
 #include "reader/Program.h"
@@ -70,6 +71,17 @@ void Navigator::CreateViews() {
     // settings the history then writes.
     auto& treeHtml = Add(kViewTreeHtml, std::make_unique<TreeHtmlView>(program_, mainWindow_));
     treeHtml.SetHistoryTitlePrefix(true);
+    QObject::connect(&treeHtml, &TreeHtmlView::sectionsChanged, bar_.get(),
+                     [this](const std::vector<std::string>& sections) {
+                         if (sections.empty()) {
+                             bar_->ClearSections();
+                             return;
+                         }
+                         QStringList labels;
+                         for (const std::string& section : sections) labels << FromUtf8(section);
+                         bar_->LoadSections(labels);
+                     });
+    QObject::connect(bar_.get(), &BottomBar::jumpChosen, &treeHtml, &TreeHtmlView::GoToAnchor);
     QObject::connect(&treeHtml, &TreeHtmlView::historyEntryAdded, &treeHtml,
                      [this](const std::string& title, int tableField, std::uint16_t record) {
                          history_->Model().AddEntry(title, tableField, std::span(&record, 1),
@@ -294,7 +306,10 @@ void Navigator::Arrange(int viewCode) {
             Leave(row.code);
             row.view->Show(0);
         }
-    if (code == kViewTreeHtml && bar_) bar_->ShowBar(1);
+    if (code == kViewTreeHtml && bar_) {
+        bar_->SetMode(BottomBar::kModeJump);
+        bar_->ShowBar(1);
+    }
     // A refit keeps the panel as the user left it.
     if (code == kViewKey && viewCode != kArrangeRefit) {
         currentViewCode_ = kViewKey;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,6 +12,8 @@
 #include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
+#include "views/bottombar/BottomBar.h"
+#include "views/bottombar/ComboPopup.h"
 #include "views/html/HtmlViewer.h"
 #include "views/treehtml/TreeHtmlView.h"
 
@@ -95,6 +98,17 @@ TEST_F(TreeHtmlViewTest, ALinkToARecordOpensItsPathAndRecordsOneEntry) {
     EXPECT_TRUE(PaneText().contains("notes p"));
     EXPECT_EQ(history().EntryCount(), entries + 1);
     EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed: Pneumococcus");
+}
+
+TEST_F(TreeHtmlViewTest, TheJumpListHoldsTheRecordsSectionsAndScrollsThePane) {
+    nav().FollowLink("L100001");
+    EXPECT_TRUE(nav().Bar()->isVisible());
+    // One entry more than the sections: the jump list counts from 1.
+    EXPECT_EQ(nav().Bar()->JumpList().EntryCount(), 4);
+    emit nav().Bar()->jumpChosen("2");
+    EXPECT_GT(view().Pane().verticalScrollBar()->value(), 0);
+    nav().FollowLink("L020000");
+    EXPECT_EQ(nav().Bar()->JumpList().EntryCount(), 0);
 }
 
 TEST_F(TreeHtmlViewTest, HidingClosesTheBranchAndEmptiesThePane) {

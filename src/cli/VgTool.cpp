@@ -11,7 +11,6 @@
 #include "cli/QueryCommands.h"
 #include "cli/PageCommand.h"
 #include "cli/RecordCommand.h"
-#include "cli/RecordCommand.h"
 
 namespace {
 
@@ -46,10 +45,6 @@ const Command kCommands[] = {
     {"page", "LINK", 1,
      "the page LINK shows in the HTML view: its title line, then its HTML (status 3: not HTML)",
      RunPage},
-    {"record", "LINK", 1,
-     "the pane of a tree with a pane for LINK: its HTML, then \"--\" and the jump list's\n"
-     "      entries, one a line (status 3: not such a place)",
-     RunRecord},
     {"record", "LINK", 1,
      "the pane of a tree with a pane for LINK: its HTML, then \"--\" and the jump list's\n"
      "      entries, one a line (status 3: not such a place)",

@@ -13,15 +13,15 @@ enum BitmapId : int {
     kBmpHomePicture = 164,     // 240 x 268
     kBmpSaveButton = 263,      // 46 x 18 bottom-bar button faces from here on
     kBmpSaveButtonPressed = 264,
-    kBmpDualListStrip = 269,   // 240 x 15
-    kBmpBarLogo = 278,         // 40 x 13
+    kBmpDualListStrip = 269,  // 240 x 15
+    kBmpBarLogo = 278,        // 40 x 13
     kBmpDeleteButtonPressed = 279,
     kBmpDeleteButton = 280,
     kBmpAddButtonPressed = 281,
     kBmpAddButton = 282,
     kBmpCancelButton = 283,
     kBmpCancelButtonPressed = 284,
-    kBmpJumpArrow = 338,       // 12 x 12, an upward arrow
+    kBmpJumpArrow = 338,  // 12 x 12, an upward arrow
     kBmpMenuBarDisabled = 347,
 };
 

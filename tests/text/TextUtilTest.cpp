@@ -42,12 +42,16 @@ TEST(LinkAddress, ParsesAsTheNavigatorReadsIt) {
         EXPECT_EQ(parsed->tableField, c.field) << c.link;
         EXPECT_EQ(parsed->record, c.record) << c.link;
         EXPECT_EQ(parsed->anchor.has_value(), c.anchor != nullptr) << c.link;
-        if (c.anchor) EXPECT_EQ(*parsed->anchor, c.anchor) << c.link;
+        if (c.anchor) {
+            EXPECT_EQ(*parsed->anchor, c.anchor) << c.link;
+        }
     }
 }
 
 TEST(Utf8, LengthAndDecode) {
-    const std::string mixed = "\xC3\xA9\xE2\x82\xAC" "a";  // é, €, a
+    const std::string mixed =
+        "\xC3\xA9\xE2\x82\xAC"
+        "a";  // é, €, a
     EXPECT_EQ(Utf8Length(mixed), 3);
     EXPECT_EQ(Utf8Decode(mixed), u"\u00e9\u20aca");
     EXPECT_EQ(Utf8Decode("\xC3\xA9"), u"\u00e9");
@@ -59,7 +63,9 @@ TEST(Utf8, LengthAndDecode) {
 
 TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {
     // A stray continuation byte starts a two-byte character.
-    EXPECT_EQ(Utf8Decode("\xA9" "a"), std::u16string(1, char16_t(0x09 << 6 | 0x21)));
+    EXPECT_EQ(Utf8Decode("\xA9"
+                         "a"),
+              std::u16string(1, char16_t(0x09 << 6 | 0x21)));
     // Lead bytes cut off by the end or by a NUL are dropped, and nothing after them is read.
     EXPECT_EQ(Utf8Decode("a\xE2\x82"), u"a");
     EXPECT_EQ(Utf8Length("a\xE2\x82"), 1);
@@ -69,8 +75,10 @@ TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {
 
 // Every character 10 pixels wide, lines 16 pixels high.
 class FixedMetrics : public FontMetricsSource {
-public:
-    int TextWidth(std::u16string_view text) const override { return 10 * static_cast<int>(text.size()); }
+  public:
+    int TextWidth(std::u16string_view text) const override {
+        return 10 * static_cast<int>(text.size());
+    }
     int LineHeight() const override { return 16; }
 };
 

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
-#include "database/ColumnType.h"
-#include "text/LinkAddress.h"
 #include "authoring/SourceWriter.h"
+#include "database/ColumnType.h"
 #include "database/TableReader.h"
+#include "text/LinkAddress.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ ColumnModel Column(int type, const std::string& label, bool key = false) {
 }
 
 TableModel Table(std::string name, std::string labels, std::vector<ColumnModel> columns,
-                int role = 0) {
+                 int role = 0) {
     TableModel table;
     table.name = std::move(name);
     table.labels = std::move(labels);

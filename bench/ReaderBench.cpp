@@ -17,19 +17,19 @@
 #include <memory>
 #include <vector>
 
+#include "pages/PageDirectory.h"
+#include "pages/PageText.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
 #include "support/Fixtures.h"
+#include "support/ReaderHandbook.h"
+#include "support/TempDir.h"
+#include "views/common/SharedFonts.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
 #include "views/html/HtmlViewer.h"
 #include "views/intro/IntroScreen.h"
-#include "reader/MainWindow.h"
-#include "reader/Navigator.h"
-#include "pages/PageDirectory.h"
-#include "pages/PageText.h"
-#include "reader/Program.h"
-#include "support/ReaderHandbook.h"
-#include "views/common/SharedFonts.h"
-#include "support/TempDir.h"
 
 namespace {
 

@@ -6,7 +6,8 @@ namespace vg::fuzz {
 
 namespace {
 std::size_t Length(const std::uint8_t* bytes) {
-    return static_cast<std::size_t>(bytes[0]) << 16 | static_cast<std::size_t>(bytes[1]) << 8 | bytes[2];
+    return static_cast<std::size_t>(bytes[0]) << 16 | static_cast<std::size_t>(bytes[1]) << 8 |
+           bytes[2];
 }
 
 void PutLength(std::string& out, std::size_t length) {

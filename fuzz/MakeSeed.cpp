@@ -2,9 +2,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "support/Fixtures.h"
 #include "FuzzInput.h"
 #include "authoring/PdbWriter.h"
+#include "support/Fixtures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,9 +1,10 @@
 #include "cli/CommandLine.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <ostream>
-#include <unistd.h>
 
 #include "database/ContentDatabase.h"
 #include "text/StringTable.h"
@@ -20,7 +21,8 @@ std::filesystem::path ProgramDirectory() {
 
 std::filesystem::path ResolveContentDirectory(const std::optional<std::filesystem::path>& option) {
     if (option) return *option;
-    if (const char* fromEnvironment = std::getenv("VANTREL_CONTENT"); fromEnvironment && *fromEnvironment)
+    if (const char* fromEnvironment = std::getenv("VANTREL_CONTENT");
+        fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     return ProgramDirectory();
 }

@@ -4,9 +4,9 @@
 
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
-#include "text/LinkAddress.h"
-#include "pages/PageDirectory.h"
 #include "database/TableReader.h"
+#include "pages/PageDirectory.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 
@@ -15,7 +15,8 @@ namespace {
 std::optional<int> ArgumentNumber(CommandContext& context, std::size_t index, const char* what) {
     auto number = ParseInteger(context.args[index]);
     if (!number || *number < INT32_MIN || *number > INT32_MAX) {
-        context.err << "vgtool: " << what << " must be a number, not \"" << context.args[index] << "\"\n";
+        context.err << "vgtool: " << what << " must be a number, not \"" << context.args[index]
+                    << "\"\n";
         return std::nullopt;
     }
     return static_cast<int>(*number);
@@ -39,8 +40,8 @@ int RunTables(ContentDatabase& database, CommandContext& context) {
         catalog.ReadCell(name, kCatalogName, table);
         catalog.ReadCell(pageRow, kCatalogPageRow, table);
         context.out << table << '\t' << name << '\t' << pageRow << '\t' << database.PageKind(table)
-                    << '\t' << database.TableLevel(table) << '\t' << database.LevelCount(table) << '\t'
-                    << reader.RowCount() << '\t';
+                    << '\t' << database.TableLevel(table) << '\t' << database.LevelCount(table)
+                    << '\t' << reader.RowCount() << '\t';
         for (int column = 0; column < reader.ColumnCount(); ++column)
             context.out << (column ? "," : "") << ColumnTypeName(reader.ColumnType(column));
         context.out << '\n';
@@ -55,8 +56,8 @@ int RunCell(ContentDatabase& database, CommandContext& context) {
     if (table < 0 || !row || !column) return kExitFailure;
     TableReader reader(database, table);
     if (*row < 0 || static_cast<std::uint32_t>(*row) >= reader.RowCount()) {
-        context.err << "vgtool: row " << *row << " is out of range (the table has " << reader.RowCount()
-                    << " rows)\n";
+        context.err << "vgtool: row " << *row << " is out of range (the table has "
+                    << reader.RowCount() << " rows)\n";
         return kExitFailure;
     }
     if (*column < 0 || *column >= reader.ColumnCount()) {
@@ -97,8 +98,9 @@ int RunFindRow(ContentDatabase& database, CommandContext& context) {
     }
     auto number = ParseInteger(key);
     if (!number) {
-        context.err << "vgtool: KEY must be a number for a " << ColumnTypeName(reader.ColumnType(*column))
-                    << " column, not \"" << key << "\"\n";
+        context.err << "vgtool: KEY must be a number for a "
+                    << ColumnTypeName(reader.ColumnType(*column)) << " column, not \"" << key
+                    << "\"\n";
         return kExitFailure;
     }
     context.out << reader.FindRow(CellKey(static_cast<std::int64_t>(*number)), *column) << '\n';

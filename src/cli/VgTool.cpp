@@ -7,9 +7,9 @@
 #include "cli/CommandLine.h"
 #include "cli/CrClCommand.h"
 #include "cli/ListCommands.h"
+#include "cli/PageCommand.h"
 #include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
-#include "cli/PageCommand.h"
 #include "cli/RecordCommand.h"
 
 namespace {
@@ -32,7 +32,8 @@ struct Command {
 const Command kCommands[] = {
     {"info", "", 0, "database name, table count and text count", RunInfo},
     {"tables", "", 0,
-     "one line per table: number, name, page row, page kind, level, level count, rows, column types",
+     "one line per table: number, name, page row, page kind, level, level count, rows, column "
+     "types",
      RunTables},
     {"cell", "TABLE ROW COLUMN", 3, "one cell: a number in decimal or a text's bytes", RunCell},
     {"find-table", "NAME", 1, "the table's number, letter case ignored, or -1", RunFindTable},
@@ -51,24 +52,48 @@ const Command kCommands[] = {
      RunRecord},
     {"index", "TEXT", 1,
      "the index entry typing TEXT selects: ROW<TAB>LABEL<TAB>LINK (0-based), or none", RunIndex},
-    {"key", "TEXT [TABLE]", 1,
-     "the abbreviation typing TEXT selects: ROW<TAB>ABBREVIATION<TAB>MEANING, or none", RunKey,
-     {}, 1},
-    {"crcl", "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]", 0,
+    {"key",
+     "TEXT [TABLE]",
+     1,
+     "the abbreviation typing TEXT selects: ROW<TAB>ABBREVIATION<TAB>MEANING, or none",
+     RunKey,
+     {},
+     1},
+    {"crcl",
+     "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]",
+     0,
      "\n      the calculator's result for values typed into its edits: clearance, normal|abnormal\n"
      "      and dosing link, the result page, the two history lines (status 1: refused)",
-     RunCrCl, {}, 9},
-    {"pep", "TABLE [TAP...|--codes C0 C1]", 1,
+     RunCrCl,
+     {},
+     9},
+    {"pep",
+     "TABLE [TAP...|--codes C0 C1]",
+     1,
      "the decision tool after tapping links with these targets (new: New evaluation): title\n"
      "      line, then the page (status 3: not a decision tool); --codes: its recommendation",
-     RunPep, {}, 64},
-    {"pack", "SOURCE_DIR OUT_DIR", 2, "compile a handbook's source into its content files", {},
+     RunPep,
+     {},
+     64},
+    {"pack",
+     "SOURCE_DIR OUT_DIR",
+     2,
+     "compile a handbook's source into its content files",
+     {},
      RunPack},
-    {"unpack", "CONTENT_DIR SOURCE_DIR", 2,
-     "write a handbook's content files back as an editable source", {}, RunUnpack},
-    {"check", "[CONTENT_DIR]", 0,
-     "check the handbook as the reader reads it: one line per problem (status 1 when any)", {},
-     RunCheck, 1},
+    {"unpack",
+     "CONTENT_DIR SOURCE_DIR",
+     2,
+     "write a handbook's content files back as an editable source",
+     {},
+     RunUnpack},
+    {"check",
+     "[CONTENT_DIR]",
+     0,
+     "check the handbook as the reader reads it: one line per problem (status 1 when any)",
+     {},
+     RunCheck,
+     1},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -83,7 +108,8 @@ void PrintHelp(std::ostream& out) {
             << command.summary << '\n';
     }
     out << "\nOptions:\n"
-           "  --content DIR           the handbook's directory (default: $VANTREL_CONTENT, else the\n"
+           "  --content DIR           the handbook's directory (default: $VANTREL_CONTENT, else "
+           "the\n"
            "                          directory of this program)\n"
            "  -h, --help              show this help\n\n"
            "Exit status: 0 done, 1 the command failed, 2 content files missing or damaged,\n"

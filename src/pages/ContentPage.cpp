@@ -1,9 +1,9 @@
 #include "pages/ContentPage.h"
 
-#include "database/TablePageLayout.h"
 #include "database/CatalogLayout.h"
 #include "database/ContentDatabase.h"
 #include "database/TableCursor.h"
+#include "database/TablePageLayout.h"
 #include "database/TableReader.h"
 
 namespace vg {

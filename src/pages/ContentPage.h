@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/PageComposer.h"
 #include "database/PageKind.h"
+#include "pages/PageComposer.h"
 
 namespace vg {
 

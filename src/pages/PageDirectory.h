@@ -12,7 +12,7 @@ class ContentDatabase;
 // Table name -> table number for every catalog table, plus the five pages that exist only in
 // the program. Names are compared byte by byte, letter case significant.
 class PageDirectory {
-public:
+  public:
     // Pages of the handbook that the program opens by name.
     static constexpr const char* kIndex = "Index_01";
     static constexpr const char* kIndexLabels = "Index_labels";
@@ -35,7 +35,7 @@ public:
 
     std::optional<int> Find(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, int, std::less<>> tables_;
 };
 

@@ -1,13 +1,13 @@
 #include "pages/PageRoute.h"
 
-#include "database/IndexLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "text/LinkAddress.h"
-#include "pages/PageDirectory.h"
+#include "database/IndexLayout.h"
 #include "database/PageKind.h"
 #include "database/TableCursor.h"
+#include "pages/PageDirectory.h"
 #include "pages/TableLinks.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 
@@ -43,7 +43,8 @@ PageRoute PageRouter::Resolve(int tableField, int recordCount, int record) const
         case kKeyPage:
             return {RouteKind::Key, table, {}};
         case kPlainTextPage:
-            return {Is(table, PageDirectory::kCrClCalculator) ? RouteKind::Calculator : RouteKind::PlainText,
+            return {Is(table, PageDirectory::kCrClCalculator) ? RouteKind::Calculator
+                                                              : RouteKind::PlainText,
                     table,
                     {}};
         case kFigurePage:
@@ -91,7 +92,8 @@ PageRoute PageRouter::IndexPage(int table, int record) const {
     if (record == 0) return {RouteKind::IndexView, table, {}};
 
     TableCursor index(database_, table);
-    if (index.SeekRow(CellKey(record), kIndexEntryKey) < 0) return {RouteKind::UnknownKind, table, {}};
+    if (index.SeekRow(CellKey(record), kIndexEntryKey) < 0)
+        return {RouteKind::UnknownKind, table, {}};
     return {RouteKind::Redirect, table, IndexEntryTarget(database_, index, index.CurrentRow())};
 }
 

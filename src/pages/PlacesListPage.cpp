@@ -1,18 +1,15 @@
 #include "pages/PlacesListPage.h"
 
-#include "database/IndexLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "text/LinkAddress.h"
+#include "database/IndexLayout.h"
 #include "database/PageKind.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 
 PlacesListPage::PlacesListPage(ContentDatabase& database, HtmlPageTarget& target)
-    : PageComposer(database, target),
-      labels_(database),
-      entries_(database),
-      places_(database) {
+    : PageComposer(database, target), labels_(database), entries_(database), places_(database) {
     const int entries = database.FirstTableOfKind(kIndexPage);
     if (entries < 0) return;
     entries_.OpenTable(entries);
@@ -50,7 +47,8 @@ int PlacesListPage::ComposePlaces(int record) {
         const int page = Database().PageOfTable(static_cast<int>(tableField) - 1);
         if (page != previousPage) {
             if (previousPage != kNoPage) html_ += "</MENU>";
-            html_ += "<BR><B>" + Database().PageTitle(static_cast<int>(tableField) - 1) + "</B><BR>";
+            html_ +=
+                "<BR><B>" + Database().PageTitle(static_cast<int>(tableField) - 1) + "</B><BR>";
             if (page != kNoPage) html_ += "<MENU>";
             previousPage = page;
         }

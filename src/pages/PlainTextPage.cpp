@@ -1,7 +1,7 @@
 #include "pages/PlainTextPage.h"
 
-#include "database/PlainTextLayout.h"
 #include "database/ContentDatabase.h"
+#include "database/PlainTextLayout.h"
 #include "database/TableReader.h"
 
 namespace vg {

@@ -1,8 +1,8 @@
 #include "pages/TableLinks.h"
 
-#include "database/TablePageLayout.h"
 #include "database/ContentDatabase.h"
 #include "database/PageKind.h"
+#include "database/TablePageLayout.h"
 #include "database/TableReader.h"
 
 namespace vg {

@@ -15,16 +15,16 @@
 #include "text/LinkAddress.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
-#include "views/pep/PepDecisionView.h"
 #include "views/duallist/DualList.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
+#include "views/key/KeyView.h"
+#include "views/pep/PepDecisionView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
-#include "views/key/KeyView.h"
 
 namespace vg {
 
@@ -117,7 +117,8 @@ void Navigator::CreateViews() {
     QObject::connect(&pep, &PepDecisionView::linkFollowed, &pep,
                      [this](const std::string& link) { FollowLink(link); });
 
-    auto& calculator = Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));
+    auto& calculator =
+        Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));
     QObject::connect(&calculator, &CrClCalculator::placeRecorded, &calculator,
                      [this](const std::string& title, const PlaceRequest& place) {
                          history_->Model().AddEntry(title, place.tableField, place.records,
@@ -216,8 +217,7 @@ void Navigator::FollowRedirect(const PlaceRequest& place) {
     --redirectDepth_;
 }
 
-std::optional<std::string> Navigator::ShowRoute(const PageRoute& route,
-                                                const PlaceRequest& place) {
+std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const PlaceRequest& place) {
     if (route.kind == RouteKind::Redirect) {
         FollowRedirect(route.redirect);
         return std::nullopt;

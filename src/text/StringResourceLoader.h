@@ -6,7 +6,7 @@ namespace vg {
 
 // Fetches message texts from the string table, as wide text for the window system.
 class StringResourceLoader {
-public:
+  public:
     static constexpr int kCapacity = 512;  // wide characters, terminator included
 
     virtual ~StringResourceLoader() = default;
@@ -14,7 +14,7 @@ public:
     // String resource n, at most 511 characters; empty when the table has no such string.
     const std::u16string& LoadString(int id);
 
-private:
+  private:
     std::u16string buffer_;
 };
 

@@ -7,7 +7,7 @@ namespace vg {
 
 // What the height measure needs of a font: the width of a run of text and the line height.
 class FontMetricsSource {
-public:
+  public:
     virtual ~FontMetricsSource() = default;
     virtual int TextWidth(std::u16string_view text) const = 0;
     virtual int LineHeight() const = 0;

@@ -3,7 +3,9 @@
 namespace vg {
 
 namespace {
-int SequenceLength(unsigned char lead) { return lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : 2; }
+int SequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : 2;
+}
 
 // True when the n bytes at `at` are all inside the text and none is NUL.
 bool Complete(std::string_view text, std::size_t at, int n) {
@@ -35,7 +37,8 @@ std::u16string Utf8Decode(std::string_view text, int maxCount) {
         int n = SequenceLength(lead);
         if (!Complete(text, at, n)) break;
         unsigned value = n == 1 ? lead : lead & (0x7Fu >> n);
-        for (int i = 1; i < n; ++i) value = value * 64 + (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        for (int i = 1; i < n; ++i)
+            value = value * 64 + (static_cast<unsigned char>(text[at + i]) & 0x3F);
         decoded.push_back(static_cast<char16_t>(value));
         at += n;
     }

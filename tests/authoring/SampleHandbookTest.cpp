@@ -3,12 +3,12 @@
 #include <set>
 
 #include "authoring/ContentChecker.h"
-#include "database/ContentDatabase.h"
 #include "authoring/FileAccess.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/HandbookSource.h"
 #include "authoring/ImageStoreLayout.h"
 #include "authoring/SourceWriter.h"
+#include "database/ContentDatabase.h"
 #include "database/TableReader.h"
 #include "support/TempDir.h"
 

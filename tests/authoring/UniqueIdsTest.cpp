@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "authoring/UniqueIds.h"
 #include "database/ColumnType.h"
 #include "support/Fixtures.h"
-#include "authoring/UniqueIds.h"
 
 namespace vg {
 namespace {

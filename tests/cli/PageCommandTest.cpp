@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "cli/VgTool.h"
 #include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
 #include "support/TempDir.h"
-#include "cli/VgTool.h"
 
 namespace vg {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <sstream>
 
+#include "cli/VgTool.h"
 #include "support/Fixtures.h"
 #include "support/TempDir.h"
-#include "cli/VgTool.h"
 
 namespace vg {
 namespace {
 
 class VgToolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::WriteHandbook(test::DemoHandbook(), dir_.Path()); }
 
     int Run(std::vector<std::string> args) {
@@ -72,9 +72,9 @@ TEST_F(VgToolTest, ReportsErrorsWithAStatus) {
         int status;
     };
     const Case cases[] = {
-        {{"cell", "T1_02", "4", "0"}, 1},      // row out of range
+        {{"cell", "T1_02", "4", "0"}, 1},  // row out of range
         {{"cell", "T1_02", "-1", "0"}, 1},
-        {{"cell", "T1_02", "0", "9"}, 1},      // no such column
+        {{"cell", "T1_02", "0", "9"}, 1},  // no such column
         {{"cell", "Nope", "0", "0"}, 1},
         {{"cell", "T1_02", "x", "0"}, 1},
         {{"find-row", "T1_02", "0", "abc"}, 1},  // not a number for a UInt16 column
@@ -105,7 +105,8 @@ TEST_F(VgToolTest, MissingOrForeignContentIsReported) {
 TEST_F(VgToolTest, HelpNamesEveryCommand) {
     std::ostringstream out, err;
     EXPECT_EQ(RunVgtool({"--help"}, out, err), 0);
-    for (const char* command : {"info", "tables", "cell", "find-table", "find-row", "label", "page-dir", "uid", "link"})
+    for (const char* command :
+         {"info", "tables", "cell", "find-table", "find-row", "label", "page-dir", "uid", "link"})
         EXPECT_NE(out.str().find(std::string("  ") + command + " "), std::string::npos) << command;
 }
 

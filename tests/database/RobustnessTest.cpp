@@ -24,7 +24,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 // texts, never outside the files. Run under the sanitizer build this also proves every
 // access stays in bounds.
 class RobustnessTest : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         test::WriteHandbook(test::DemoHandbook(), dir_.Path());
         original_ = ReadFile(dir_ / GetParam());

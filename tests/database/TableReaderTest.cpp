@@ -5,8 +5,8 @@
 
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
 #include "database/TableCursor.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -19,19 +19,24 @@ using test::Txt;
 // Tables: 0 sorted UInt16 with duplicates, 1 sorted texts, 2 every number type,
 // 3 empty, 4 negative Int16 values, 5 a large sorted column.
 class TableReaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         HandbookModel handbook;
         PageModel page{"Readers", 1002, {}};
         page.tables.push_back(MakeTable("Sorted", {kUInt16, kText},
-                                        {{Num(1), Txt("a")}, {Num(2), Txt("b")}, {Num(2), Txt("c")},
-                                         {Num(2), Txt("d")}, {Num(5), Txt("e")}}));
+                                        {{Num(1), Txt("a")},
+                                         {Num(2), Txt("b")},
+                                         {Num(2), Txt("c")},
+                                         {Num(2), Txt("d")},
+                                         {Num(5), Txt("e")}}));
         page.tables.push_back(MakeTable("Words", {kText, kUInt8},
-                                        {{Txt("Amoxicillin"), Num(1)}, {Txt("Cefazolin"), Num(2)},
-                                         {Txt("Doxycycline"), Num(3)}, {NoText{}, Num(4)}}));
-        page.tables.push_back(MakeTable("Numbers", {kUInt8, kInt8, kUInt16, kInt16, kUInt32, kInt32},
-                                        {{Num(250), Num(-5), Num(65000), Num(-300), Num(4000000000),
-                                          Num(-2000000000)}}));
+                                        {{Txt("Amoxicillin"), Num(1)},
+                                         {Txt("Cefazolin"), Num(2)},
+                                         {Txt("Doxycycline"), Num(3)},
+                                         {NoText{}, Num(4)}}));
+        page.tables.push_back(MakeTable(
+            "Numbers", {kUInt8, kInt8, kUInt16, kInt16, kUInt32, kInt32},
+            {{Num(250), Num(-5), Num(65000), Num(-300), Num(4000000000), Num(-2000000000)}}));
         page.tables.push_back(MakeTable("Empty", {kUInt16, kText}));
         page.tables.push_back(MakeTable("Negative", {kInt16}, {{Num(-5)}, {Num(-3)}}));
         TableModel large = MakeTable("Large", {kUInt32});
@@ -89,12 +94,20 @@ TEST_F(TableReaderTest, FindRowReturnsTheFirstEqualRow) {
         int row;
     };
     const Case cases[] = {
-        {0, 0, CellKey(2), 1},        {0, 0, CellKey(3), -1},      {0, 0, CellKey(5), 4},
-        {0, 0, CellKey(0), -1},       {0, 0, CellKey(1), 0},       {0, 0, CellKey(6), -1},
-        {1, 0, CellKey("cefazolin"), 1}, {1, 0, CellKey("DOXYCYCLINE"), 2}, {1, 0, CellKey("Ceph"), -1},
+        {0, 0, CellKey(2), 1},
+        {0, 0, CellKey(3), -1},
+        {0, 0, CellKey(5), 4},
+        {0, 0, CellKey(0), -1},
+        {0, 0, CellKey(1), 0},
+        {0, 0, CellKey(6), -1},
+        {1, 0, CellKey("cefazolin"), 1},
+        {1, 0, CellKey("DOXYCYCLINE"), 2},
+        {1, 0, CellKey("Ceph"), -1},
         // An empty table, and a key equal to what an unreadable probe past the end reads:
         // neither may answer with a row that does not exist.
-        {3, 0, CellKey(0), -1},       {3, 1, CellKey(""), -1},     {4, 0, CellKey(0), -1},
+        {3, 0, CellKey(0), -1},
+        {3, 1, CellKey(""), -1},
+        {4, 0, CellKey(0), -1},
         {4, 0, CellKey(-3), 1},
     };
     for (const Case& c : cases) {
@@ -157,7 +170,8 @@ TEST_F(TableReaderTest, TextLongerThanItsDeclaredWidthIsReturnedWhole) {
         std::ifstream in(path, std::ios::binary);
         structure.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::size_t tableCount = static_cast<unsigned char>(structure[76]) << 8 | static_cast<unsigned char>(structure[77]);
+    std::size_t tableCount =
+        static_cast<unsigned char>(structure[76]) << 8 | static_cast<unsigned char>(structure[77]);
     std::size_t table0 = 78 + 8 * tableCount;
     std::size_t table1 = table0 + 12 + 6 * static_cast<unsigned char>(structure[table0 + 11]);
     structure[table1 + 12 + 1] = 0;

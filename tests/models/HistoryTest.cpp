@@ -1,6 +1,6 @@
-#include "models/History.h"
-
 #include <gtest/gtest.h>
+
+#include "models/History.h"
 
 namespace vg {
 namespace {
@@ -65,8 +65,7 @@ TEST(History, StepsGoToTheEntryWithoutRecordingItAgain) {
     std::vector<int> shown;
     history.onGoTo = [&](const HistoryEntry& entry) {
         shown.push_back(entry.tableField);
-        EXPECT_EQ(history.AddEntry(entry.title, entry.tableField, entry.records, entry.anchor),
-                  -1);
+        EXPECT_EQ(history.AddEntry(entry.title, entry.tableField, entry.records, entry.anchor), -1);
     };
     for (int field : {1, 2, 3}) Add(history, field, 0);
     EXPECT_EQ(history.StepForward(), -1);

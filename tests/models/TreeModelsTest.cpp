@@ -40,8 +40,8 @@ HandbookModel TreeHandbook() {
         {{Num(1), Num(1), Num(1), Txt("MSSA"), Txt("notes a"), Txt("therapy a"), Txt("plain a"),
           Txt(""), Txt("")},
          {Num(1), Num(2), Num(2), Txt("Pneumococcus"), Txt(""), Txt(""), Txt(""), Txt(""), Txt("")},
-         {Num(3), Num(3), Num(3), Txt(""), Txt("notes b"), Txt(""), Txt(""),
-          Txt("extra b"), Txt("more b")}});
+         {Num(3), Num(3), Num(3), Txt(""), Txt("notes b"), Txt(""), Txt(""), Txt("extra b"),
+          Txt("more b")}});
     organisms.labels = "Organism|Notes| Therapy||Extra";
     pathogens.tables = {groups, families, organisms};
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "pages/BuiltinPage.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
+#include "pages/BuiltinPage.h"
 #include "pages/ContentPage.h"
-#include "support/Fixtures.h"
 #include "pages/PageDirectory.h"
 #include "pages/PlacesListPage.h"
 #include "pages/PlainTextPage.h"
+#include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
 #include "support/TempDir.h"
 

@@ -2,10 +2,10 @@
 
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
-#include "text/LinkAddress.h"
 #include "pages/PageDirectory.h"
+#include "support/Fixtures.h"
 #include "support/TempDir.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 namespace {
@@ -14,7 +14,8 @@ TEST(PageDirectory, ProgramPagesFollowTheCatalog) {
     // 116 content tables + 4 generated ones = 120 tables; the catalog is table 119.
     HandbookModel handbook;
     PageModel page{"Many", 1002, {}};
-    for (int i = 0; i < 116; ++i) page.tables.push_back(test::MakeTable("T" + std::to_string(i), {kUInt16}));
+    for (int i = 0; i < 116; ++i)
+        page.tables.push_back(test::MakeTable("T" + std::to_string(i), {kUInt16}));
     page.tables[3].name = "Index_01";
     page.tables[7].name = "Notes";  // a content table keeps a program page's name
     handbook.pages = {page};

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "database/ContentDatabase.h"
-#include "support/Fixtures.h"
 #include "pages/PageDirectory.h"
 #include "pages/PageRoute.h"
-#include "support/ReaderHandbook.h"
 #include "pages/TableLinks.h"
+#include "support/Fixtures.h"
+#include "support/ReaderHandbook.h"
 #include "support/TempDir.h"
 
 namespace vg {

@@ -2,21 +2,21 @@
 
 #include <fstream>
 
-#include "support/Fixtures.h"
-#include "views/history/HistoryView.h"
-#include "views/html/HtmlView.h"
-#include "views/html/HtmlViewer.h"
-#include "reader/MainWindow.h"
-#include "resources/MenuDefinition.h"
 #include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/NotesCarryOver.h"
 #include "reader/Program.h"
+#include "reader/ReaderOptions.h"
+#include "resources/MenuDefinition.h"
+#include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
-#include "reader/ReaderOptions.h"
-#include "platform/Registry.h"
 #include "support/TempDir.h"
+#include "views/history/HistoryView.h"
+#include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
 
 namespace vg {
 namespace {

@@ -3,14 +3,14 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "views/home/GroupsView.h"
-#include "views/history/HistoryView.h"
-#include "views/intro/IntroScreen.h"
+#include "pages/PlainTextPage.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
-#include "pages/PlainTextPage.h"
 #include "reader/Program.h"
 #include "support/ReaderFixture.h"
+#include "views/history/HistoryView.h"
+#include "views/home/GroupsView.h"
+#include "views/intro/IntroScreen.h"
 
 namespace vg {
 namespace {

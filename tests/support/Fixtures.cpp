@@ -1,12 +1,12 @@
 #include "support/Fixtures.h"
 
-#include "database/ColumnType.h"
 #include "authoring/PdbWriter.h"
+#include "database/ColumnType.h"
 
 namespace vg::test {
 
 TableModel MakeTable(const std::string& name, std::initializer_list<int> types,
-                    std::vector<std::vector<CellValue>> rows) {
+                     std::vector<std::vector<CellValue>> rows) {
     TableModel table;
     table.name = name;
     int index = 0;
@@ -18,8 +18,12 @@ TableModel MakeTable(const std::string& name, std::initializer_list<int> types,
     return table;
 }
 
-CellValue Num(std::int64_t n) { return n; }
-CellValue Txt(const std::string& text) { return text; }
+CellValue Num(std::int64_t n) {
+    return n;
+}
+CellValue Txt(const std::string& text) {
+    return text;
+}
 
 void WriteHandbook(const HandbookModel& handbook, const std::filesystem::path& directory) {
     PdbWriter::Write(PdbWriter::Build(handbook), directory);
@@ -30,14 +34,15 @@ HandbookModel DemoHandbook() {
 
     PageModel drugs{"Antimicrobial agents", 1002, {}};
     TableModel classes = MakeTable("T1_01", {kUInt16, kText},
-                                  {{Num(1), Txt("Penicillins")}, {Num(2), Txt("Cephalosporins")}});
+                                   {{Num(1), Txt("Penicillins")}, {Num(2), Txt("Cephalosporins")}});
     classes.labels = "Class|Id|Name";
     classes.uids = {{0, 1001}, {1, 1002}, {2, 1003}};
-    TableModel agents = MakeTable("T1_02", {kUInt16, kUInt16, kText, kText},
-                                 {{Num(1), Num(1), Txt("Amoxicillin"), Txt("Oral; 500 mg every 8 h.")},
-                                  {Num(2), Num(1), Txt("Penicillin G"), Txt("IV; dose by indication.")},
-                                  {Num(3), Num(2), Txt("Cefazolin"), Txt("IV; 1-2 g every 8 h.")},
-                                  {Num(4), Num(2), Txt("Ceftriaxone"), NoText{}}});
+    TableModel agents =
+        MakeTable("T1_02", {kUInt16, kUInt16, kText, kText},
+                  {{Num(1), Num(1), Txt("Amoxicillin"), Txt("Oral; 500 mg every 8 h.")},
+                   {Num(2), Num(1), Txt("Penicillin G"), Txt("IV; dose by indication.")},
+                   {Num(3), Num(2), Txt("Cefazolin"), Txt("IV; 1-2 g every 8 h.")},
+                   {Num(4), Num(2), Txt("Ceftriaxone"), NoText{}}});
     agents.labels = "Agent|Id|Class|Name|Dosing";
     agents.uids = {{1, 1101}, {2, 1102}, {3, 1103}, {4, 1104}};
     drugs.tables = {classes, agents};

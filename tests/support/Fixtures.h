@@ -10,7 +10,7 @@ namespace vg::test {
 
 // A table of the given columns ("UInt16", "Text", ...) with labels "c0", "c1", ...
 TableModel MakeTable(const std::string& name, std::initializer_list<int> types,
-                    std::vector<std::vector<CellValue>> rows = {});
+                     std::vector<std::vector<CellValue>> rows = {});
 
 CellValue Num(std::int64_t n);
 CellValue Txt(const std::string& text);

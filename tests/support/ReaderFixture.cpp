@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "support/Fixtures.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
 
 namespace vg::test {

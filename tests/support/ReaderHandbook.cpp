@@ -17,18 +17,17 @@ HandbookModel ReaderHandbook(bool numericIndexTargets) {
     HandbookModel handbook;
 
     PageModel menu{"Quick Reference", 1002, {}};
-    menu.tables.push_back(MakeTable(
-        "Menu_01", {kUInt16, kText, kText},
-        {{Num(1), Txt("L030000"), Txt("Agents")},
-         {Num(2), Txt("L050000"), Txt("Links")},
-         {Num(3), Txt("L0300"), Txt("A link too short to read")}}));
+    menu.tables.push_back(MakeTable("Menu_01", {kUInt16, kText, kText},
+                                    {{Num(1), Txt("L030000"), Txt("Agents")},
+                                     {Num(2), Txt("L050000"), Txt("Links")},
+                                     {Num(3), Txt("L0300"), Txt("A link too short to read")}}));
 
     PageModel agents{"Antimicrobial Agents", 1002, {}};
     TableModel groups = MakeTable("T_01", {kUInt16, kText},
-                                 {{Num(1), Txt("Penicillins")},
-                                  {Num(2), Txt("Cephalosporins:")},
-                                  {Num(3), Txt("Elsewhere")},
-                                  {Num(4), Txt("Overview")}});
+                                  {{Num(1), Txt("Penicillins")},
+                                   {Num(2), Txt("Cephalosporins:")},
+                                   {Num(3), Txt("Elsewhere")},
+                                   {Num(4), Txt("Overview")}});
     groups.labels = "Groups|Name";
     TableModel entries = MakeTable(
         "T_02", {kUInt16, kUInt16, kText, kText, kText, kText, kText},
@@ -64,12 +63,12 @@ HandbookModel ReaderHandbook(bool numericIndexTargets) {
                    {Num(2), Num(0), Num(0), Num(5), Num(kCreditsField), Num(0), Txt("")},
                    {Num(3), Num(0), Num(0), Num(6), Num(kAgentsField), Num(3), Txt("")}});
     TableModel labels = MakeTable("Index_labels", {kUInt16, kText},
-                                 {{Num(1), Txt("Penicillin G")},
-                                  {Num(2), Txt("Streptococci")},
-                                  {Num(3), Txt("Penicillin G, spectrum")},
-                                  {Num(4), Txt("Amoxicillin")},
-                                  {Num(5), Txt("Credits")},
-                                  {Num(6), Txt("Cefazolin")}});
+                                  {{Num(1), Txt("Penicillin G")},
+                                   {Num(2), Txt("Streptococci")},
+                                   {Num(3), Txt("Penicillin G, spectrum")},
+                                   {Num(4), Txt("Amoxicillin")},
+                                   {Num(5), Txt("Credits")},
+                                   {Num(6), Txt("Cefazolin")}});
     index.tables = {indexEntries, places, labels};
 
     PageModel key{"Abbreviations", 1007, {}};

@@ -88,8 +88,9 @@ TEST_F(ViewSignalsTest, TheIntroScreenTellsWhenItsTimeIsUp) {
 TEST_F(ViewSignalsTest, HistoryStepsAndButtonStatesAreTold) {
     HistoryView view(context_, nullptr);
     std::vector<HistoryButtons> buttons;
-    QObject::connect(&view, &HistoryView::goToRequested,
-                     [this](const HistoryEntry& entry) { stub_.places.push_back(entry.tableField); });
+    QObject::connect(&view, &HistoryView::goToRequested, [this](const HistoryEntry& entry) {
+        stub_.places.push_back(entry.tableField);
+    });
     QObject::connect(&view, &HistoryView::buttonsChanged,
                      [&buttons](HistoryButtons state) { buttons.push_back(state); });
     const std::uint16_t record = 0;

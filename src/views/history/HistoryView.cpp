@@ -49,7 +49,8 @@ void HistoryView::ShowHistoryList(int command) {
     const int rows = std::min(count, kMaxListRows);
     list_->clear();
     for (int n = 0; n < count; ++n) {
-        auto* item = new QListWidgetItem(ToQString(Utf8Decode(entries[count - 1 - n].title)), list_);
+        auto* item =
+            new QListWidgetItem(ToQString(Utf8Decode(entries[count - 1 - n].title)), list_);
         item->setData(Qt::UserRole, n);
     }
     const int itemHeight = count > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "resources/Bitmaps.h"
-#include "platform/ControlId.h"
-#include "resources/HomeButtons.h"
 #include "pages/PageDirectory.h"
+#include "platform/ControlId.h"
+#include "resources/Bitmaps.h"
+#include "resources/HomeButtons.h"
 
 namespace vg {
 

@@ -4,16 +4,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "views/history/HistoryView.h"
-#include "reader/MainWindow.h"
 #include "platform/MenuBar.h"
-#include "resources/MenuDefinition.h"
+#include "platform/Screen.h"
+#include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
-#include "views/common/ViewContext.h"
+#include "resources/MenuDefinition.h"
 #include "support/ReaderFixture.h"
-#include "platform/Screen.h"
 #include "support/TempDir.h"
+#include "views/common/ViewContext.h"
+#include "views/history/HistoryView.h"
 
 namespace vg {
 namespace {

@@ -7,11 +7,11 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include "views/html/HtmlView.h"
-#include "views/html/HtmlViewer.h"
-#include "views/common/ViewContext.h"
 #include "platform/Screen.h"
 #include "views/common/TitleStrip.h"
+#include "views/common/ViewContext.h"
+#include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
 
 namespace vg {
 namespace {
@@ -61,7 +61,8 @@ TEST_F(HtmlViewTest, OpenedTitleStripShowsTextOnEveryMeasuredLine) {
     // A first line that fits the strip only without the space after it: the measure breaks
     // there, so the drawing must too.
     QString tight = QStringLiteral("Penicillins and ");
-    while (!(metrics.horizontalAdvance(tight) <= 240 && metrics.horizontalAdvance(tight + ' ') > 240))
+    while (
+        !(metrics.horizontalAdvance(tight) <= 240 && metrics.horizontalAdvance(tight + ' ') > 240))
         tight += 'i';
     ASSERT_LT(tight.size(), 200);
     // ... then a word that fits a line of its own, but not after the word the measure moved.
@@ -69,8 +70,8 @@ TEST_F(HtmlViewTest, OpenedTitleStripShowsTextOnEveryMeasuredLine) {
     while (metrics.horizontalAdvance(last + 'm') <= 236) last += 'm';
     for (const std::string& title : std::vector<std::string>{
              "Antimicrobial Agents: Penicillins, Cephalosporins and Carbapenems in Adults",
-          "Wordswithoutanybreakatalllongerthanthestrip and then some more words",
-          (tight + ' ' + last).toStdString()}) {
+             "Wordswithoutanybreakatalllongerthanthestrip and then some more words",
+             (tight + ' ' + last).toStdString()}) {
         Load(title, "<HTML>x</HTML>");
         QTest::mousePress(view_.get(), Qt::LeftButton, {}, QPoint(5, 5));
         const QImage strip = view_->TitleBar()->grab().toImage();

@@ -4,11 +4,11 @@
 
 #include "models/History.h"
 #include "reader/Navigator.h"
-#include "views/history/HistoryView.h"
 #include "reader/Program.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
 #include "views/common/PopupView.h"
+#include "views/history/HistoryView.h"
 #include "views/tree/TableTreeView.h"
 
 namespace vg {

@@ -18,6 +18,7 @@
 #include "database/CrossReferenceLayout.h"
 #include "database/FigureLayout.h"
 #include "database/PageKind.h"
+#include "pages/PageDirectory.h"
 #include "text/LinkAddress.h"
 
 namespace vg {
@@ -45,16 +46,18 @@ struct NamedTable {
 };
 
 constexpr NamedTable kNamedTables[] = {
-    {"Index_01", "the index, opened by the letter buttons and the index button", kIndexPage},
-    {"Index_labels", "the index labels, the second table after Index_01", kIndexPage},
-    {"Menu_01", "the quick reference, opened from the home page", 0},
-    {"Credits", "opened by a tap on the home page's title banner", 0},
-    {"About", "opened by the About menu command", 0},
-    {"AboutZELMOR", "opened by the About ZELMOR menu command", 0},
-    {"LegitimacyNotice", "opened by the Legitimacy Notice menu command", 0},
-    {"CrClCalculator", "the creatinine clearance calculator", kPlainTextPage},
-    {"T10d_01", "linked by the calculator's result page for a normal value", 0},
-    {"T17a_01", "linked by the calculator's result page for an abnormal value", 0},
+    {PageDirectory::kIndex, "the index, opened by the letter buttons and the index button",
+     kIndexPage},
+    {PageDirectory::kIndexLabels, "the index labels, the second table after Index_01", kIndexPage},
+    {PageDirectory::kQuickReference, "the quick reference, opened from the home page", 0},
+    {PageDirectory::kCredits, "opened by a tap on the home page's title banner", 0},
+    {PageDirectory::kAbout, "opened by the About menu command", 0},
+    {PageDirectory::kAboutMaker, "opened by the About ZELMOR menu command", 0},
+    {PageDirectory::kLegitimacyNotice, "opened by the Legitimacy Notice menu command", 0},
+    {PageDirectory::kCrClCalculator, "the creatinine clearance calculator", kPlainTextPage},
+    {PageDirectory::kNormalDosing, "linked by the calculator's result page for a normal value", 0},
+    {PageDirectory::kReducedDosing, "linked by the calculator's result page for an abnormal value",
+     0},
     {"CRTInfo", "the key text of the cross-reference tables", 0},
     {"CRTInfoT04", "the key text of the cross-reference tables from T4_01_01 to T4_Footnotes", 0},
     {"T4_01_01", "the first table whose grids use the key CRTInfoT04", kCrossReferencePage},
@@ -217,8 +220,8 @@ class Checker {
                                     (named.kind ? " needs kind " + std::to_string(named.kind)
                                                 : " needs a shown page"));
         }
-        int index = context_.Find("Index_01");
-        int labels = context_.Find("Index_labels");
+        int index = context_.Find(PageDirectory::kIndex);
+        int labels = context_.Find(PageDirectory::kIndexLabels);
         if (index >= 0 && context_.Database().FirstTableOfKind(kIndexPage) != index)
             context_.Report(
                 index, -1, -1,

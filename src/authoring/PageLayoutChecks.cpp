@@ -12,6 +12,7 @@
 #include "database/PlainTextLayout.h"
 #include "database/TablePageLayout.h"
 #include "database/TreePageLayout.h"
+#include "pages/PageDirectory.h"
 #include "text/LinkAddress.h"
 
 namespace vg {
@@ -425,7 +426,7 @@ void CheckKey(CheckContext& context, const CheckedPage& page) {
 
 void CheckPlainText(CheckContext& context, const CheckedPage& page) {
     for (int table : page.tables) {
-        if (context.Table(table).name == "CrClCalculator")
+        if (context.Table(table).name == PageDirectory::kCrClCalculator)
             continue;  // the calculator shows a form instead
         if (context.ExpectText(table, kPlainTextColumn, "a plain-text page's text") &&
             Rows(context, table) <= kPlainTextRow)
@@ -484,7 +485,8 @@ void CheckPageLayout(CheckContext& context, const CheckedPage& page) {
             CheckDecisionTool(context, page);
             break;
         case kIndexPage:
-            if (context.Table(page.tables.front()).name == "Index_01") CheckIndex(context, page);
+            if (context.Table(page.tables.front()).name == PageDirectory::kIndex)
+                CheckIndex(context, page);
             break;
         case kKeyPage:
             CheckKey(context, page);

@@ -1,14 +1,15 @@
 #include "pages/CrClResultPage.h"
 
 #include "database/ContentDatabase.h"
+#include "pages/PageDirectory.h"
 #include "text/LinkAddress.h"
 
 namespace vg {
 
 CrClResultPage::CrClResultPage(ContentDatabase& database, HtmlPageTarget& target)
     : PageComposer(database, target),
-      normalDosingTable_(database.FindTable(kNormalDosingPage)),
-      reducedDosingTable_(database.FindTable(kReducedDosingPage)) {
+      normalDosingTable_(database.FindTable(PageDirectory::kNormalDosing)),
+      reducedDosingTable_(database.FindTable(PageDirectory::kReducedDosing)) {
     SetHideTitle(false);
 }
 

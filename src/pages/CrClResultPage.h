@@ -12,8 +12,6 @@ class CrClResultPage : public PageComposer {
     static constexpr const char* kTitle = "Creatinine Clearance (CrCl) Calculator - results";
     // Clearances from here up are within normal limits.
     static constexpr double kNormalClearance = 90;
-    static constexpr const char* kNormalDosingPage = "T10d_01";
-    static constexpr const char* kReducedDosingPage = "T17a_01";
 
     // Looks the two dosing pages up once.
     CrClResultPage(ContentDatabase& database, HtmlPageTarget& target);

@@ -22,6 +22,9 @@ class PageDirectory {
     static constexpr const char* kAboutMaker = "AboutZELMOR";
     static constexpr const char* kLegitimacyNotice = "LegitimacyNotice";
     static constexpr const char* kCrClCalculator = "CrClCalculator";
+    // The dosing pages the calculator's result links to, for a normal and a reduced clearance.
+    static constexpr const char* kNormalDosing = "T10d_01";
+    static constexpr const char* kReducedDosing = "T17a_01";
 
     // The pages that exist only in the program, numbered after the last catalog table.
     static constexpr const char* kCrClResult = "CrClCalculatorResult";

@@ -307,15 +307,16 @@ void FakeListView::Wheel(QWheelEvent* event) {
 }
 
 bool FakeListView::OnPen(QEvent* event) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             popupWasShowing_ = popup_ && popup_->IsVisible();
             longPressed_ = false;
             pressedEntry_ = listBox_->indexAt(mouse->position().toPoint()).row();
             if (pressedEntry_ < 0) return false;
             longPress_.start();
             return true;
+        }
         case QEvent::MouseButtonRelease: {
             longPress_.stop();
             const int entry = pressedEntry_;

@@ -6,6 +6,7 @@
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "database/TableReader.h"
+#include "support/FileBytes.h"
 #include "support/Fixtures.h"
 #include "support/TempDir.h"
 
@@ -16,14 +17,8 @@ using test::MakeTable;
 using test::Num;
 using test::Txt;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 // A PDB container of the given records (the header's other fields zero).
 std::string Container(const std::vector<std::string>& records) {

@@ -5,20 +5,15 @@
 
 #include "database/ContentDatabase.h"
 #include "support/ContentWalk.h"
+#include "support/FileBytes.h"
 #include "support/Fixtures.h"
 #include "support/TempDir.h"
 
 namespace vg {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 // Damaged content files (cut short, or with bytes changed) must read as zeros and empty
 // texts, never outside the files. Run under the sanitizer build this also proves every

@@ -9,22 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "userdata/SettingsFile.h"
 
 namespace vg {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 class SettingsFileTest : public ::testing::Test {
   protected:

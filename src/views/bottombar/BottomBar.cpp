@@ -9,6 +9,7 @@
 #include "platform/ControlId.h"
 #include "resources/Bitmaps.h"
 #include "views/bottombar/ComboPopup.h"
+#include "views/common/FaceButton.h"
 #include "views/common/ViewContext.h"
 
 namespace vg {
@@ -17,25 +18,6 @@ namespace {
 
 constexpr int kBarTop = 247;
 constexpr int kMaxSearchRead = 63;
-
-// An owner-drawn button: its pressed face while held down, else its normal face.
-class FaceButton : public QAbstractButton {
-  public:
-    FaceButton(QWidget* parent, const QPixmap& normal, const QPixmap& pressed)
-        : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
-    }
-
-  private:
-    QPixmap normal_;
-    QPixmap pressed_;
-};
 
 QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     auto* label = new QLabel(parent);

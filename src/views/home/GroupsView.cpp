@@ -1,39 +1,15 @@
 #include "views/home/GroupsView.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "pages/PageDirectory.h"
 #include "platform/ControlId.h"
 #include "resources/Bitmaps.h"
 #include "resources/HomeButtons.h"
+#include "views/common/FaceButton.h"
 
 namespace vg {
-
-namespace {
-
-// An owner-drawn button: its normal face, or its pressed face while held down.
-class FaceButton : public QAbstractButton {
-  public:
-    FaceButton(QWidget* parent, const QPixmap& normal, const QPixmap& pressed)
-        : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
-    }
-
-  private:
-    QPixmap normal_;
-    QPixmap pressed_;
-};
-
-}  // namespace
 
 GroupsView::GroupsView(const ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_groups"), Qt::white) {

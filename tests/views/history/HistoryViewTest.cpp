@@ -10,6 +10,7 @@
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "resources/MenuDefinition.h"
+#include "support/FileBytes.h"
 #include "support/ReaderFixture.h"
 #include "support/TempDir.h"
 #include "views/common/ViewContext.h"
@@ -18,16 +19,8 @@
 namespace vg {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadFile;
+using test::WriteFile;
 
 // A history on its own, with no navigator behind it.
 class HistoryTest : public ::testing::Test {

@@ -11,7 +11,7 @@
 
 #include "authoring/FileAccess.h"
 #include "authoring/SourceFixture.h"
-#include "cli/VgTool.h"
+#include "cli/VgtoolRun.h"
 #include "support/Fixtures.h"
 
 namespace vg {
@@ -19,17 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Vgtool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = RunVgtool(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::Vgtool;
 
 // vgtool in a thread of its own, given `limit` to finish. Should it block on a FIFO, a writer
 // opened on every FIFO in the directory sets it free, so the test fails instead of hanging.

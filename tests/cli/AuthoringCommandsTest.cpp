@@ -3,22 +3,13 @@
 #include <sstream>
 
 #include "authoring/SourceFixture.h"
-#include "cli/VgTool.h"
+#include "cli/VgtoolRun.h"
 
 namespace vg {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Vgtool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = RunVgtool(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::Vgtool;
 
 TEST(AuthoringCommands, PackUnpackAndCheckReportWhatTheyDid) {
     test::SourceFixture source;

@@ -11,6 +11,7 @@
 #include "pages/PageDirectory.h"
 #include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
+#include "support/ReaderHandbookTest.h"
 #include "support/TempDir.h"
 #include "text/LinkAddress.h"
 
@@ -95,18 +96,7 @@ TEST(CutToCharacters, KeepsWholeCharacters) {
     EXPECT_EQ(CutToCharacters("abc", 0), "");
 }
 
-class IndexRowsTest : public ::testing::TestWithParam<bool> {
-  protected:
-    void SetUp() override {
-        test::WriteHandbook(test::ReaderHandbook(GetParam()), dir_.Path());
-        database_.OpenDatabase(dir_.Path());
-        pages_.Build(database_);
-    }
-
-    test::TempDir dir_;
-    ContentDatabase database_;
-    PageDirectory pages_;
-};
+using IndexRowsTest = test::ReaderHandbookTest;
 
 TEST_P(IndexRowsTest, ShowsLabelsAndLeadsToTargetsOfEitherColumnType) {
     const IndexRows rows(database_, pages_);

@@ -6,23 +6,13 @@
 #include "pages/TableLinks.h"
 #include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
+#include "support/ReaderHandbookTest.h"
 #include "support/TempDir.h"
 
 namespace vg {
 namespace {
 
-class RouteTest : public ::testing::TestWithParam<bool> {
-  protected:
-    void SetUp() override {
-        test::WriteHandbook(test::ReaderHandbook(GetParam()), dir_.Path());
-        database_.OpenDatabase(dir_.Path());
-        pages_.Build(database_);
-    }
-
-    test::TempDir dir_;
-    ContentDatabase database_;
-    PageDirectory pages_;
-};
+using RouteTest = test::ReaderHandbookTest;
 
 TEST_P(RouteTest, EachKindGoesToItsView) {
     PageRouter router(database_, pages_);

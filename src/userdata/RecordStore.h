@@ -73,6 +73,7 @@ class RecordStore {
     bool FinishCompaction();
     bool ReadIndex(const StoreFile& index);
     bool WriteIndex(const std::vector<IndexEntry>& entries);
+    bool WriteIndexFile(const std::filesystem::path& path, const std::vector<IndexEntry>& entries);
     bool Append(std::string_view bytes, IndexEntry& entry);
     bool ValidIndex(int index) const { return index >= 0 && index < RecordCount(); }
     bool Writable() const { return !failed_ && access_ == Access::ReadWrite; }

@@ -1,0 +1,112 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "userdata/StoreFileSystem.h"
+
+namespace vg {
+
+namespace {
+
+class LocalFile : public StoreFile {
+  public:
+    explicit LocalFile(int fd) : fd_(fd) {}
+    ~LocalFile() override { ::close(fd_); }
+    LocalFile(const LocalFile&) = delete;
+    LocalFile& operator=(const LocalFile&) = delete;
+
+    std::uint64_t Size() const override {
+        struct stat status {};
+        return ::fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
+
+    bool ReadAt(std::uint64_t offset, std::span<char> destination) const override {
+        std::size_t done = 0;
+        while (done < destination.size()) {
+            const ssize_t n = ::pread(fd_, destination.data() + done, destination.size() - done,
+                                      static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool Append(std::string_view bytes) override {
+        // The descriptor is not opened for appending, so that a read-only file cannot take bytes
+        // and the store's offsets are the sizes it saw; each piece goes to the end in turn.
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n =
+                ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(Size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool Sync() override { return ::fsync(fd_) == 0; }
+
+  private:
+    int fd_;
+};
+
+// Opens without blocking and checks the type once open, so that a FIFO or a device in the
+// store's place counts as missing instead of hanging the program.
+std::unique_ptr<StoreFile> OpenRegular(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return std::make_unique<LocalFile>(fd);
+}
+
+class LocalFileSystem : public StoreFileSystem {
+  public:
+    std::unique_ptr<StoreFile> OpenExisting(const std::filesystem::path& path, Mode mode) override {
+        return OpenRegular(path, mode == Mode::Read ? O_RDONLY : O_RDWR);
+    }
+
+    std::unique_ptr<StoreFile> Create(const std::filesystem::path& path) override {
+        return OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC);
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return std::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool Remove(const std::filesystem::path& path) override {
+        return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+
+    bool Exists(const std::filesystem::path& path) override {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0;
+    }
+
+    bool SyncDirectory(const std::filesystem::path& directory) override {
+        const int fd =
+            ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        return synced;
+    }
+};
+
+}  // namespace
+
+StoreFileSystem& LocalStoreFileSystem() {
+    static LocalFileSystem files;
+    return files;
+}
+
+}  // namespace vg

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
 
 namespace vg {
@@ -272,6 +273,10 @@ QPixmap DrawBitmap(int id, qreal ratio) {
             return QPixmap::fromImage(HomePicture(ratio));
         case kBmpDivider:
             return QPixmap::fromImage(DividerStrip(ratio));
+        case kBmpGridMarkerYellow:
+            return QPixmap::fromImage(DrawGridMarker(QColor(0xFF, 0xFF, 0xA4), ratio));
+        case kBmpGridMarkerBlue:
+            return QPixmap::fromImage(DrawGridMarker(QColor(0x99, 0xCC, 0xFF), ratio));
         default:
             break;
     }

@@ -13,8 +13,10 @@ enum BitmapId : int {
     kBmpHomePicture = 164,     // 240 x 268
     kBmpSaveButton = 263,      // 46 x 18 bottom-bar button faces from here on
     kBmpSaveButtonPressed = 264,
-    kBmpDualListStrip = 269,  // 240 x 15
-    kBmpBarLogo = 278,        // 40 x 13
+    kBmpDualListStrip = 269,     // 240 x 15
+    kBmpGridMarkerYellow = 276,  // 5 x 5 marks of clipped grid texts
+    kBmpGridMarkerBlue = 277,
+    kBmpBarLogo = 278,  // 40 x 13
     kBmpDeleteButtonPressed = 279,
     kBmpDeleteButton = 280,
     kBmpAddButtonPressed = 281,

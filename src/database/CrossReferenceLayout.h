@@ -19,8 +19,14 @@ constexpr int kFootnoteText = 1;    // Text
 // A link inside a label or cell: <A HREF="..."> with a link address of exactly this length.
 constexpr int kGridLinkLength = 7;
 
-// The key text tables ("CRTInfo", "CRTInfoT04"): the text is in this cell.
+// The key text tables: the text is in this cell. The grids of the antibacterial activity
+// tables (the tables from kKeyT04FirstTable to kKeyT04LastTable, both included) have a key of
+// their own; every other grid shows the general one.
 constexpr int kGridKeyRow = 0;
 constexpr int kGridKeyColumn = 0;  // Text
+constexpr const char* kGridKeyTable = "CRTInfo";
+constexpr const char* kGridKeyTableT04 = "CRTInfoT04";
+constexpr const char* kKeyT04FirstTable = "T4_01_01";
+constexpr const char* kKeyT04LastTable = "T4_Footnotes";
 
 }  // namespace vg

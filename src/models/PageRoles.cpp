@@ -9,16 +9,23 @@
 
 namespace vg {
 
-std::optional<PageRoles> PageRoles::Read(ContentDatabase& database, int anyTable) {
+int PageRoles::FirstTable(ContentDatabase& database, int anyTable) {
     TableReader catalog(database, database.CatalogTable());
     std::int64_t pageRow = 0;
-    if (anyTable < 0 || !catalog.ReadCell(pageRow, kCatalogPageRow, anyTable)) return std::nullopt;
+    if (anyTable < 0 || !catalog.ReadCell(pageRow, kCatalogPageRow, anyTable)) return -1;
     const int firstRow = catalog.FindRow(CellKey(pageRow), kCatalogPageRow);
     std::int64_t tableField = 0;
-    if (firstRow < 0 || !catalog.ReadCell(tableField, kCatalogTableField, firstRow))
-        return std::nullopt;
+    if (firstRow < 0 || !catalog.ReadCell(tableField, kCatalogTableField, firstRow)) return -1;
+    return static_cast<int>(tableField) - 1;
+}
+
+std::optional<PageRoles> PageRoles::Read(ContentDatabase& database, int anyTable) {
     PageRoles page;
-    page.firstTable = static_cast<int>(tableField) - 1;
+    page.firstTable = FirstTable(database, anyTable);
+    if (page.firstTable < 0) return std::nullopt;
+    TableReader catalog(database, database.CatalogTable());
+    std::int64_t pageRow = 0;
+    catalog.ReadCell(pageRow, kCatalogPageRow, anyTable);
     for (int table = page.firstTable; table >= 0; ++table) {
         std::int64_t rowPage = 0;
         std::int64_t role = 0;

@@ -15,6 +15,8 @@ struct PageRoles {
     std::vector<int> roles;  // roles[i] is the role of table firstTable + i
 
     int LastTable() const { return firstTable + static_cast<int>(roles.size()) - 1; }
+    // The first table of the table's page by the catalog; -1 when the table has no catalog row.
+    static int FirstTable(ContentDatabase& database, int anyTable);
     // Nothing when the table has no catalog row, or when the page ends (or the catalog does)
     // before a role-99 table: the walk never leaves the page.
     static std::optional<PageRoles> Read(ContentDatabase& database, int anyTable);

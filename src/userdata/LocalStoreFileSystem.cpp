@@ -18,9 +18,10 @@ class LocalFile : public StoreFile {
     LocalFile(const LocalFile&) = delete;
     LocalFile& operator=(const LocalFile&) = delete;
 
-    std::uint64_t Size() const override {
+    std::optional<std::uint64_t> Size() const override {
         struct stat status {};
-        return ::fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+        if (::fstat(fd_, &status) != 0) return std::nullopt;
+        return static_cast<std::uint64_t>(status.st_size);
     }
 
     bool ReadAt(std::uint64_t offset, std::span<char> destination) const override {
@@ -36,12 +37,14 @@ class LocalFile : public StoreFile {
     }
 
     bool Append(std::string_view bytes) override {
-        // The descriptor is not opened for appending, so that a read-only file cannot take bytes
-        // and the store's offsets are the sizes it saw; each piece goes to the end in turn.
+        // Written at the size found before the write rather than through an appending
+        // descriptor, so the bytes land exactly where the store's new entry says they begin.
+        const std::optional<std::uint64_t> end = Size();
+        if (!end) return false;
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t n =
-                ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(Size()));
+            const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(*end + done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             done += static_cast<std::size_t>(n);
@@ -89,7 +92,7 @@ class LocalFileSystem : public StoreFileSystem {
 
     bool Exists(const std::filesystem::path& path) override {
         struct stat status {};
-        return ::lstat(path.c_str(), &status) == 0;
+        return ::lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
     }
 
     bool SyncDirectory(const std::filesystem::path& directory) override {

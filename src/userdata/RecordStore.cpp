@@ -52,7 +52,7 @@ bool RecordStore::Open() {
     // is a creation cut short and is finished here; anything else found alone is left as it is.
     const bool indexThere = files_.Exists(indexPath_);
     const bool dataThere = files_.Exists(dataPath_);
-    if (indexThere || (dataThere && (!data_ || data_->Size() != 0))) return false;
+    if (indexThere || (dataThere && (!data_ || data_->Size() != std::uint64_t{0}))) return false;
     if (!writable) return true;
     if (!data_) data_ = files_.Create(dataPath_);
     return data_ && data_->Sync() && WriteIndex({});
@@ -73,7 +73,9 @@ bool RecordStore::FinishCompaction() {
 }
 
 bool RecordStore::ReadIndex(const StoreFile& index) {
-    const std::uint64_t count = index.Size() / kRecordIndexEntrySize;
+    const std::optional<std::uint64_t> size = index.Size();
+    if (!size) return false;
+    const std::uint64_t count = *size / kRecordIndexEntrySize;
     if (count > INT_MAX) return false;
     std::vector<char> bytes(count * kRecordIndexEntrySize);
     if (!index.ReadAt(0, bytes)) return false;
@@ -109,11 +111,11 @@ bool RecordStore::WriteIndexFile(const std::filesystem::path& path,
 }
 
 bool RecordStore::Append(std::string_view bytes, IndexEntry& entry) {
-    const std::uint64_t offset = data_->Size();
-    if (offset + bytes.size() > kMaxRecordDataSize) return false;
+    const std::optional<std::uint64_t> offset = data_->Size();
+    if (!offset || *offset + bytes.size() > kMaxRecordDataSize) return false;
     // The data must be on the disk before an index names it.
     if (!data_->Append(bytes) || !data_->Sync()) return false;
-    entry = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(bytes.size())};
+    entry = {static_cast<std::uint32_t>(*offset), static_cast<std::uint32_t>(bytes.size())};
     return true;
 }
 
@@ -169,10 +171,11 @@ int RecordStore::DeleteRecords(int first, int last) {
 
 int RecordStore::Compact() {
     if (!Writable()) return -1;
-    const std::uint64_t dataSize = data_->Size();
+    const std::optional<std::uint64_t> dataSize = data_->Size();
+    if (!dataSize) return -1;
     for (const IndexEntry& entry : entries_) {
         // A body the data file does not hold cannot be carried over; keep the store as it is.
-        if (std::uint64_t{entry.offset} + entry.length > dataSize) return -1;
+        if (std::uint64_t{entry.offset} + entry.length > *dataSize) return -1;
     }
 
     const std::filesystem::path compactedData = WithSuffix(dataPath_, kCompactedSuffix);
@@ -216,7 +219,7 @@ int RecordStore::Compact() {
 }
 
 std::uint64_t RecordStore::DataSize() const {
-    return data_ ? data_->Size() : 0;
+    return data_ ? data_->Size().value_or(0) : 0;
 }
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,8 +15,8 @@ class StoreFile {
   public:
     virtual ~StoreFile() = default;
 
-    // The size of the file now; nothing known gives 0.
-    virtual std::uint64_t Size() const = 0;
+    // The size of the file now; nothing when it cannot be found.
+    virtual std::optional<std::uint64_t> Size() const = 0;
     // Fills `destination` from `offset`; false when the file ends first or the read fails.
     virtual bool ReadAt(std::uint64_t offset, std::span<char> destination) const = 0;
     // Adds the bytes at the end of the file.
@@ -41,6 +42,8 @@ class StoreFileSystem {
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // True when the file is gone, also when it was not there.
     virtual bool Remove(const std::filesystem::path& path) = 0;
+    // False only when surely nothing is there: a path that cannot be looked at counts as taken,
+    // so that no decision to create or discard a file rests on a failed look.
     virtual bool Exists(const std::filesystem::path& path) = 0;
     // Puts the directory's entries (renames, new files) on the disk.
     virtual bool SyncDirectory(const std::filesystem::path& directory) = 0;

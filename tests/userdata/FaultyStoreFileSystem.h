@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "userdata/StoreFileSystem.h"
+
+namespace vg::test {
+
+// The machine's file system with one fault at a chosen call. Every call counts, those on open
+// files too, from 1. `Fail` makes that one call fail without doing anything; `Kill` makes it and
+// every later call do nothing, as if the program had been killed there, except that a write cut
+// off by the kill puts its first half on the disk. A killed program loses nothing it has
+// written, so syncs are counted but not made.
+class FaultyStoreFileSystem : public StoreFileSystem {
+  public:
+    enum class Fault { None, Fail, Kill };
+
+    FaultyStoreFileSystem(Fault fault = Fault::None, int at = 0) : fault_(fault), at_(at) {}
+
+    int Calls() const { return calls_; }
+    bool Killed() const { return fault_ == Fault::Kill && calls_ >= at_; }
+
+    // Whether the next call may do its work. A torn write asks `partly` whether it may do half.
+    bool Allow(bool* partly = nullptr);
+
+    std::unique_ptr<StoreFile> OpenExisting(const std::filesystem::path& path, Mode mode) override;
+    std::unique_ptr<StoreFile> Create(const std::filesystem::path& path) override;
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool Remove(const std::filesystem::path& path) override;
+    bool Exists(const std::filesystem::path& path) override;
+    bool SyncDirectory(const std::filesystem::path& directory) override;
+
+  private:
+    std::unique_ptr<StoreFile> Wrap(std::unique_ptr<StoreFile> file);
+
+    Fault fault_;
+    int at_;
+    int calls_ = 0;
+};
+
+}  // namespace vg::test

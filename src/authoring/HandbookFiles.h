@@ -4,12 +4,9 @@
 #include <stdexcept>
 
 #include "authoring/HandbookModel.h"
+#include "userdata/ImageStore.h"
 
 namespace vg {
-
-// The image store beside the three PDB files.
-constexpr const char* kImageStoreIndexName = "VantrelGuide.vsi";
-constexpr const char* kImageStoreDataName = "VantrelGuide.vsd";
 
 // Content files that are missing, unreadable or damaged below the level of their tables.
 class DamagedContent : public std::runtime_error {

@@ -9,23 +9,18 @@
 #include "authoring/HandbookModel.h"
 #include "authoring/PictureFile.h"
 #include "authoring/RecordStoreFiles.h"
+#include "userdata/ImageStore.h"
 
 namespace vg {
 
-// The image store "VantrelGuide.vsi" / "VantrelGuide.vsd" is a record store with two records
-// per figure, in figure order. Record 2n holds figure n's picture: a 9-byte header, then the
-// image file unchanged (the reader skips the header and decodes the rest). Record 2n + 1 holds
-// the figure's source file name (UTF-8), which unpacking uses to give the file its name back.
+// What packing puts into the parts of the image store that the reader skips. Record 2n + 1
+// holds figure n's source file name (UTF-8), which unpacking uses to give the file its name back.
 //
-// Picture header, little-endian like the store's index:
+// Picture header (kPictureHeaderSize bytes), little-endian like the store's index:
 //   byte 0     format: 1 PNG, 2 JPEG, 3 GIF, 4 BMP
 //   bytes 1-2  width in pixels
 //   bytes 3-4  height in pixels
 //   bytes 5-8  length of the image file that follows
-constexpr std::size_t kPictureHeaderSize = 9;
-
-// The reader's decoder produces pictures of at most this many pixels each way.
-constexpr int kMaxPictureSide = 10000;
 
 struct PictureHeader {
     int format = 0;

@@ -7,27 +7,16 @@
 
 namespace vg {
 
-namespace {
-
-void PutLE32(std::string& out, std::uint64_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t GetLE32(const std::string& in, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(in[offset + i]);
-    return value;
-}
-
-}  // namespace
-
 RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records) {
     RecordStoreFiles files;
     for (const std::string& record : records) {
-        if (files.data.size() + record.size() > 0xFFFFFFFFu)
+        if (files.data.size() + record.size() > kMaxRecordDataSize)
             throw std::invalid_argument("the record store would pass 4 GiB");
-        PutLE32(files.index, files.data.size());
-        PutLE32(files.index, record.size());
+        unsigned char entry[kRecordIndexEntrySize];
+        EncodeIndexEntry({static_cast<std::uint32_t>(files.data.size()),
+                          static_cast<std::uint32_t>(record.size())},
+                         entry);
+        files.index.append(reinterpret_cast<const char*>(entry), sizeof entry);
         files.data += record;
     }
     return files;
@@ -62,9 +51,12 @@ std::optional<RecordStoreReader> RecordStoreReader::Open(const std::filesystem::
 std::optional<std::pair<std::uint64_t, std::uint64_t>> RecordStoreReader::Entry(
     std::uint64_t record) const {
     if (record >= RecordCount()) return std::nullopt;
-    std::optional<std::string> entry = index_.read(8 * record, 8);
-    if (!entry || entry->size() != 8) return std::nullopt;
-    return std::pair<std::uint64_t, std::uint64_t>(GetLE32(*entry, 0), GetLE32(*entry, 4));
+    std::optional<std::string> bytes =
+        index_.read(kRecordIndexEntrySize * record, kRecordIndexEntrySize);
+    if (!bytes || bytes->size() != kRecordIndexEntrySize) return std::nullopt;
+    const IndexEntry entry =
+        DecodeIndexEntry(reinterpret_cast<const unsigned char*>(bytes->data()));
+    return std::pair<std::uint64_t, std::uint64_t>(entry.offset, entry.length);
 }
 
 std::string RecordStoreReader::Record(std::uint64_t record) const {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "userdata/RecordStoreLayout.h"
+
 namespace vg {
 
-// The two files of a record store: the index (".vsi", one 8-byte entry per record: offset and
-// length in the data file, both 32-bit little-endian) and the data (".vsd", the record bodies).
+// The two files of a record store, laid out as RecordStoreLayout.h says.
 struct RecordStoreFiles {
     std::string index;
     std::string data;
@@ -30,7 +31,7 @@ class RecordStoreReader {
     static std::optional<RecordStoreReader> Open(const std::filesystem::path& index,
                                                  const std::filesystem::path& data);
 
-    std::uint64_t RecordCount() const { return index_.size / 8; }
+    std::uint64_t RecordCount() const { return index_.size / kRecordIndexEntrySize; }
     std::uint64_t DataSize() const { return data_.size; }
     // The record's place in the data file; nothing when the index cannot be read there.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> Entry(std::uint64_t record) const;

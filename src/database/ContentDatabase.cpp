@@ -98,8 +98,15 @@ std::uint64_t ContentDatabase::ReadRawCell(std::uint64_t rowsOffset, std::uint32
                                            std::uint32_t rowSize) const {
     ++cellReads_;
     std::uint64_t position = rowsOffset + static_cast<std::uint64_t>(row) * rowSize + cellOffset;
+    // Bytes past the end of the file read as zero, as PdbFile's own reads do.
+    std::string_view bytes = data_.Bytes(position, static_cast<std::uint64_t>(size));
     std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) value = value << 8 | data_.U8(position + i);
+    for (int i = 0; i < size; ++i) {
+        auto byte = static_cast<std::size_t>(i) < bytes.size()
+                        ? static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)])
+                        : std::uint8_t{0};
+        value = value << 8 | byte;
+    }
     return value;
 }
 

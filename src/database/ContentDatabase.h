@@ -65,6 +65,9 @@ class ContentDatabase {
     std::uint32_t ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,
                                  std::uint32_t cellOffset, std::uint32_t rowSize) const;
     std::string ReadText(std::uint32_t text) const;
+    // The text's bytes in place, for comparisons that must not copy; valid while the database
+    // stays open.
+    std::string_view TextBytes(std::uint32_t text) const;
     std::uint16_t TextLength(std::uint32_t text) const;
 
     // --- Catalog, pages and unique ids ---
@@ -93,7 +96,6 @@ class ContentDatabase {
         std::uint32_t uid = 0;
     };
 
-    std::string_view TextBytes(std::uint32_t text) const;
     // The 1-based page row of the table, from the catalog; 0 when it has no catalog row.
     int PageRow(int table);
 

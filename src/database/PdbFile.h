@@ -36,6 +36,9 @@ class PdbFile {
     std::string_view Bytes(std::uint64_t offset, std::uint64_t length) const;
 
   private:
+    // A big-endian number of `size` (at most 4) bytes; bytes past the end read as zero.
+    std::uint32_t BigEndian(std::uint64_t offset, int size) const;
+
     std::string bytes_;
     bool open_ = false;
 };

@@ -1,0 +1,74 @@
+#include "models/FigureGeometry.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void FigureGeometry::Lay(int width, int height, int pictureWidth, int pictureHeight) {
+    width_ = width;
+    height_ = height;
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+    horizontalBar_ = pictureWidth > width;
+    verticalBar_ = pictureHeight > AvailableHeight();
+    // The vertical bar narrows the room, which may now be too narrow for the picture.
+    if (verticalBar_ && pictureWidth > AvailableWidth()) horizontalBar_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+int FigureGeometry::VisibleWidth() const {
+    return std::min(AvailableWidth(), pictureWidth_);
+}
+
+int FigureGeometry::VisibleHeight() const {
+    return std::min(AvailableHeight(), pictureHeight_);
+}
+
+int FigureGeometry::MaxX() const {
+    return std::max(0, pictureWidth_ - AvailableWidth());
+}
+
+int FigureGeometry::MaxY() const {
+    return std::max(0, pictureHeight_ - AvailableHeight());
+}
+
+bool FigureGeometry::Scroll(Axis axis, BarRequest request, int thumbPosition) {
+    const bool shown = axis == Axis::X ? horizontalBar_ : verticalBar_;
+    if (!shown) return false;
+    int& offset = axis == Axis::X ? x_ : y_;
+    const int max = axis == Axis::X ? MaxX() : MaxY();
+    int wanted = offset;
+    switch (request) {
+        case BarRequest::LineBack:
+            wanted = offset - kLineStep;
+            break;
+        case BarRequest::LineForward:
+            wanted = offset + kLineStep;
+            break;
+        case BarRequest::PageBack:
+            wanted = offset - kPageStep;
+            break;
+        case BarRequest::PageForward:
+            wanted = offset + kPageStep;
+            break;
+        case BarRequest::Thumb:
+            wanted = thumbPosition;
+            break;
+        case BarRequest::Other:
+            break;
+    }
+    const int before = offset;
+    offset = std::clamp(wanted, 0, max);
+    return offset != before;
+}
+
+bool FigureGeometry::Drag(int dx, int dy) {
+    const int beforeX = x_;
+    const int beforeY = y_;
+    if (pictureHeight_ > AvailableHeight()) y_ = std::clamp(y_ - dy, 0, MaxY());
+    x_ = std::clamp(x_ - dx, 0, MaxX());
+    return x_ != beforeX || y_ != beforeY;
+}
+
+}  // namespace vg

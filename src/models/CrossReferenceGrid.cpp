@@ -1,0 +1,110 @@
+#include "models/CrossReferenceGrid.h"
+
+#include <algorithm>
+
+namespace vg {
+
+namespace {
+// A width at which the text does not fit counts as this many lines.
+constexpr int kFailedLines = 1000;
+// Room beside the buttons' strip and the horizontal bar below the grid.
+constexpr int kBelowGrid = 51;
+// The footnote box's frame: its caption strip and margins around the text.
+constexpr int kFootnoteExtraWidth = 30;
+constexpr int kFootnoteExtraHeight = 40;
+constexpr int kLargestBoxWidth = 240;
+constexpr int kLargestBoxHeight = 268;
+}  // namespace
+
+int GridTableLines(int clientHeight) {
+    return (clientHeight - kBelowGrid) / grid::kLineHeight;
+}
+
+int ScrollHorizontal(ScrollCode code, int position, int thumb, int max) {
+    switch (code) {
+        case ScrollCode::LineBack:
+            return std::max(position - grid::kHorizontalLine, 0);
+        case ScrollCode::LineForward:
+            return std::min(position + grid::kHorizontalLine, max);
+        case ScrollCode::PageBack:
+            return std::max(position - grid::kHorizontalPage, 0);
+        case ScrollCode::PageForward:
+            return std::min(position + grid::kHorizontalPage, max);
+        case ScrollCode::Thumb:
+            return std::min(thumb, max);
+        case ScrollCode::Other:
+            break;
+    }
+    return position;
+}
+
+int ScrollVertical(ScrollCode code, int position, int thumb, int max) {
+    switch (code) {
+        case ScrollCode::LineBack:
+        case ScrollCode::PageBack:
+            return std::max(position - grid::kLineHeight, 0);
+        case ScrollCode::LineForward:
+        case ScrollCode::PageForward:
+            return std::min(position + grid::kLineHeight, max);
+        case ScrollCode::Thumb:
+            return std::min(thumb, max);
+        case ScrollCode::Other:
+            break;
+    }
+    return position;
+}
+
+PixelRect TipRect(const PixelRect& anchor, std::u16string_view text, const PixelRect& client,
+                  int tableLines, const FontMetricsSource& font) {
+    const int right = client.Width() - grid::kScrollBarSize;
+    const int besideWidth = right - anchor.left;
+    const std::optional<WrappedSize> beside = MeasureWrapped(text, besideWidth, font);
+    const std::optional<WrappedSize> across = MeasureWrapped(text, right, font);
+    if (!beside && !across) return client;
+
+    const int besideLines = beside ? beside->lines : kFailedLines;
+    const int acrossLines = across ? across->lines : kFailedLines;
+    const int rowHeight = grid::kTipLineHeight + 2 * grid::kTipVerticalMargin;
+    const int padding = 2 * grid::kTipMargin;
+    PixelRect box;
+    int lines = 0;
+    if (besideLines == acrossLines) {
+        const int width = beside->widest + padding;
+        if (besideWidth < width) {
+            box.right = right;
+            box.left = right - width;
+        } else {
+            box.left = anchor.left;
+            box.right = anchor.left + width;
+        }
+        lines = besideLines;
+    } else {
+        box.right = right;
+        box.left = right - across->widest - padding;
+        lines = acrossLines;
+    }
+    const int height = lines * rowHeight;
+    const int gridBottom = tableLines * grid::kLineHeight + grid::kStripTop;
+    box.top = gridBottom - anchor.top < height ? gridBottom - height : anchor.top;
+    box.bottom = box.top + height;
+    if (box.left < 0) {
+        box.right -= box.left;
+        box.left = 0;
+    }
+    if (box.top < 0) {
+        box.bottom -= box.top;
+        box.top = 0;
+    }
+    // The doubled lower edge of the box needs the extra pixel.
+    box.bottom += 1;
+    return box;
+}
+
+BoxSize FootnoteBoxSize(std::u16string_view text, const FontMetricsSource& font) {
+    const std::optional<WrappedSize> wrapped = MeasureWrapped(text, grid::kFootnoteWrapWidth, font);
+    if (!wrapped) return {kLargestBoxWidth, kLargestBoxHeight};
+    return {wrapped->widest + kFootnoteExtraWidth,
+            grid::kLineHeight * wrapped->lines + kFootnoteExtraHeight};
+}
+
+}  // namespace vg

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "models/CrossReferenceGrid.h"
+
+namespace vg {
+namespace {
+
+// Every character 6 pixels wide, lines 16 pixels high.
+class FixedWidthFont : public FontMetricsSource {
+  public:
+    int TextWidth(std::u16string_view text) const override {
+        return 6 * static_cast<int>(text.size());
+    }
+    int LineHeight() const override { return 16; }
+};
+
+TEST(CrossReferenceGrid, TableLinesFitTheViewAboveTheButtons) {
+    EXPECT_EQ(GridTableLines(268), 12);  // the view above the menu bar
+    EXPECT_EQ(GridTableLines(188), 7);   // with the input panel open
+    EXPECT_EQ(GridTableLines(284), 12);
+    EXPECT_EQ(GridTableLines(285), 13);
+}
+
+struct ScrollCase {
+    ScrollCode code;
+    int position;
+    int thumb;
+    int horizontal;  // expected, with max 100
+    int vertical;    // expected, with max 100
+};
+
+TEST(CrossReferenceGrid, ScrollStepsStopAtBothEnds) {
+    const ScrollCase cases[] = {
+        {ScrollCode::LineBack, 50, 0, 40, 32},
+        {ScrollCode::LineBack, 5, 0, 0, 0},
+        {ScrollCode::LineForward, 50, 0, 60, 68},
+        {ScrollCode::LineForward, 95, 0, 100, 100},
+        {ScrollCode::PageBack, 50, 0, 25, 32},
+        {ScrollCode::PageBack, 20, 0, 0, 2},
+        // A page down moves one line, like a line down.
+        {ScrollCode::PageForward, 50, 0, 75, 68},
+        {ScrollCode::PageForward, 90, 0, 100, 100},
+        {ScrollCode::Thumb, 50, 77, 77, 77},
+        {ScrollCode::Thumb, 50, 130, 100, 100},
+        {ScrollCode::Other, 50, 0, 50, 50},
+    };
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(ScrollHorizontal(c.code, c.position, c.thumb, 100), c.horizontal);
+        EXPECT_EQ(ScrollVertical(c.code, c.position, c.thumb, 100), c.vertical);
+    }
+}
+
+struct TipCase {
+    const char* what;
+    PixelRect anchor;
+    std::u16string text;
+    PixelRect expected;
+};
+
+TEST(CrossReferenceGrid, TipGoesBesideItsAnchorOrAgainstTheRightEdge) {
+    const FixedWidthFont font;
+    const PixelRect client{0, 0, 240, 268};
+    const TipCase cases[] = {
+        {"fits beside the anchor: at its left edge and top, 18 pixels a line, one more below",
+         {80, 51, 148, 69},
+         u"Staph",
+         {80, 51, 116, 70}},
+        {"near the right edge: moved left to end 13 pixels before the view's edge",
+         {180, 51, 248, 69},
+         u"Streptococcus",
+         {143, 51, 227, 70}},
+        {"fewer lines across the grid: against the right edge",
+         {150, 51, 218, 69},
+         u"aaaa bbbb cccc dddd eeee",
+         {77, 51, 227, 70}},
+        {"below the grid: moved up to end at its bottom",
+         {80, 225, 148, 243},
+         u"Staph",
+         {80, 213, 116, 232}},
+        {"a word too wide for either width: the whole client rectangle",
+         {80, 51, 148, 69},
+         std::u16string(60, u'x'),
+         client},
+    };
+    for (const TipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TipRect(c.anchor, c.text, client, 12, font), c.expected);
+    }
+}
+
+TEST(CrossReferenceGrid, FootnoteBoxFitsTheTextWrappedAt210Pixels) {
+    const FixedWidthFont font;
+    const BoxSize oneLine = FootnoteBoxSize(u"Note one", font);
+    EXPECT_EQ(oneLine.width, 48 + 30);
+    EXPECT_EQ(oneLine.height, 18 + 40);
+    // 60 characters of 6 pixels wrap at 210 pixels into two lines of 35 and 24 characters.
+    const BoxSize twoLines =
+        FootnoteBoxSize(std::u16string(34, u'a') + u" " + std::u16string(24, u'b'), font);
+    EXPECT_EQ(twoLines.width, 34 * 6 + 30);
+    EXPECT_EQ(twoLines.height, 2 * 18 + 40);
+    const BoxSize tooWide = FootnoteBoxSize(std::u16string(40, u'w'), font);
+    EXPECT_EQ(tooWide.width, 240);
+    EXPECT_EQ(tooWide.height, 268);
+}
+
+}  // namespace
+}  // namespace vg

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include "resources/DialogButtons.h"
 #include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
 
@@ -273,6 +274,11 @@ QPixmap DrawBitmap(int id, qreal ratio) {
             return QPixmap::fromImage(HomePicture(ratio));
         case kBmpDivider:
             return QPixmap::fromImage(DividerStrip(ratio));
+        case kBmpDialogSave:
+        case kBmpDialogSavePressed:
+        case kBmpDialogCancel:
+        case kBmpDialogCancelPressed:
+            return QPixmap::fromImage(DialogButtonFace(id, ratio));
         case kBmpGridMarkerYellow:
             return QPixmap::fromImage(DrawGridMarker(QColor(0xFF, 0xFF, 0xA4), ratio));
         case kBmpGridMarkerBlue:

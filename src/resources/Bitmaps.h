@@ -24,6 +24,10 @@ enum BitmapId : int {
     kBmpCancelButton = 283,
     kBmpCancelButtonPressed = 284,
     kBmpJumpArrow = 338,  // 12 x 12, an upward arrow
+    kBmpDialogSavePressed = 341,  // 90 x 18 Add Bookmark dialog button faces from here on
+    kBmpDialogCancel = 342,
+    kBmpDialogCancelPressed = 343,
+    kBmpDialogSave = 344,
     kBmpMenuBarDisabled = 347,
 };
 

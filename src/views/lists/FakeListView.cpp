@@ -150,6 +150,8 @@ void FakeListView::FindPrefix(const QString& text) {
 }
 
 void FakeListView::Reload() {
+    // The owner's way to say that row texts or the number of rows changed.
+    rowCount_ = rows_ ? rows_->RowCount() : 0;
     const int position = scrollBar_->value();
     page_ = -1;
     topRow_ = 0;

@@ -39,7 +39,7 @@ class FakeListView : public QFrame {
     void SelectRow(int row);
     // Selects the row that matches typed text, or nothing.
     void FindPrefix(const QString& text);
-    // Rereads the visible rows, keeps the scroll position and selects nothing.
+    // Rereads the row count and the visible rows, keeps the scroll position and selects nothing.
     void Reload();
     // Hides the view and takes new rows, back at the top; the owner shows it again.
     void Reset(const ListRowSource* rows);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+
+namespace vg {
+
+class FaceButton;
+class InputPanel;
+
+// The modal Add Bookmark dialog: a title box over owner-drawn Save and Cancel buttons. It sits
+// inside the main window, centred above the input panel, which it opens so that the title can
+// be typed on it; while it runs, nothing else of the main window takes input.
+class AddBookmarkDialog : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int kEditId = 1000;
+    static constexpr int kSaveId = 1004;
+    static constexpr int kCancelId = 1005;
+    static constexpr int kCaptionHeight = 20;
+    static constexpr int kFrame = 1;
+    // 123 x 34 dialog units of the 8-point system font.
+    static constexpr int kClientWidth = 215;
+    static constexpr int kClientHeight = 55;
+
+    // `save` stores a title and says whether the dialog may close; `panel` may be null.
+    AddBookmarkDialog(QWidget* owner, InputPanel* panel,
+                      std::function<bool(const std::string& title)> save);
+
+    // Runs the dialog until Save or Cancel ends it: kSaveId or kCancelId.
+    int Run();
+
+    QLineEdit* Edit() const { return edit_; }
+    // Where the dialog goes on its owner: centred across it, and down the part the input panel
+    // leaves free.
+    static QPoint Placement(const QSize& owner, int visibleBottom, const QSize& dialog);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
+
+  private:
+    void OnSave();
+    void Finish(int result);
+
+    InputPanel* panel_;
+    std::function<bool(const std::string&)> save_;
+    QLineEdit* edit_;
+    FaceButton* saveButton_;
+    FaceButton* cancelButton_;
+};
+
+}  // namespace vg

@@ -1,0 +1,107 @@
+#include "views/bookmarks/BookmarksPage.h"
+
+#include "models/History.h"
+#include "platform/MessageBox.h"
+#include "platform/QtText.h"
+#include "text/StringResourceLoader.h"
+#include "text/StringTable.h"
+#include "views/bookmarks/AddBookmarkDialog.h"
+#include "views/checklist/FakeCheckListView.h"
+#include "views/common/ViewContext.h"
+
+namespace vg {
+
+namespace {
+QString StringResource(int id) {
+    StringResourceLoader loader;
+    return ToQString(loader.LoadString(id));
+}
+}  // namespace
+
+BookmarksPage::BookmarksPage(ViewContext& context, QWidget* mainWindow, const History& history)
+    : context_(context),
+      mainWindow_(mainWindow),
+      history_(history),
+      list_(context.paths.userDirectory),
+      rows_(list_),
+      page_(std::make_unique<FakeCheckListView>(context, mainWindow, &rows_, true)) {
+    page_->SetTitle("Bookmarks");
+    page_->SetTitleAlignment(0);
+    connect(page_.get(), &FakeCheckListView::rowActivated, this, &BookmarksPage::ActivateRow);
+}
+
+BookmarksPage::~BookmarksPage() = default;
+
+std::optional<std::string> BookmarksPage::LoadPlace(const PlaceRequest&) {
+    return CopyPageTitle();
+}
+
+void BookmarksPage::Show(int command) {
+    page_->Show(command);
+    if (command != 0) page_->Reload();
+}
+
+std::string BookmarksPage::CopyPageTitle() const {
+    return page_->CopyTitle();
+}
+
+void BookmarksPage::ClearChecks() {
+    page_->ClearChecks();
+}
+
+void BookmarksPage::DeleteChecked() {
+    for (int row : list_.DeleteChecked([this](int row) { return page_->IsChecked(row); }))
+        page_->RemoveRow(row);
+    page_->Reload();
+    page_->ClearChecks();
+}
+
+std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {
+    int tableField = 0;
+    int record = 0;
+    history_.GetCurrentPlace(tableField, record);
+    std::uint32_t id = 0;
+    if (!context_.database.LinkToUid(id, tableField, record)) return std::nullopt;
+    return id;
+}
+
+bool BookmarksPage::CanPlaceBookmark() {
+    const BookmarkList::Placement placement = list_.CanPlaceBookmark(CurrentLocationId());
+    if (placement == BookmarkList::Placement::Allowed) return true;
+    const QString text = StringResource(
+        placement == BookmarkList::Placement::Exists ? kStrBookmarkExists : kStrNoBookmarkHere);
+    const QString caption = StringResource(kStrAppTitle);
+    if (context_.showMessage)
+        context_.showMessage(text, caption, kMbOk | kMbIconWarning);
+    else
+        ShowMessageBox(mainWindow_, text, caption, kMbOk | kMbIconWarning);
+    return false;
+}
+
+int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
+    AddBookmarkDialog dialog(mainWindow_, panel, [this](const std::string& title) {
+        // A title already in the list keeps the dialog open, as typed.
+        if (list_.HasTitle(title)) return false;
+        AddBookmark(title);
+        page_->Reload();
+        return true;
+    });
+    return dialog.Run();
+}
+
+bool BookmarksPage::AddBookmark(const std::string& title) {
+    const std::optional<std::uint32_t> id = CurrentLocationId();
+    if (!id || !list_.AddBookmark(*id, title)) return false;
+    page_->AppendRows(1);
+    return true;
+}
+
+void BookmarksPage::ActivateRow(int row) {
+    const std::optional<std::uint32_t> id = list_.LocationId(row);
+    int tableField = 0;
+    int record = 0;
+    if (!id || !context_.database.UidToLink(tableField, record, *id)) return;
+    emit placeRequested(PlaceRequest{tableField, {static_cast<std::uint16_t>(record)}, {}});
+}
+
+}  // namespace vg

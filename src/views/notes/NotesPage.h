@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "pages/PlaceView.h"
+#include "userdata/NoteList.h"
+#include "views/checklist/UserListRows.h"
+
+class QWidget;
+
+namespace vg {
+
+class FakeCheckListView;
+class ViewContext;
+
+// The page named "Notes": the user's notes by title on a check list; a tap opens the note in
+// the note form. The notes are kept in the note list's files in the user's directory.
+class NotesPage : public QObject, public PlaceView {
+    Q_OBJECT
+  public:
+    NotesPage(ViewContext& context, QWidget* mainWindow);
+    ~NotesPage() override;
+
+    std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
+    // Shows the page with its rows read again, or hides it.
+    void Show(int command) override;
+    void ClearChecks();
+    void DeleteChecked();
+
+    NoteList& List() { return list_; }
+    FakeCheckListView& Page() const { return *page_; }
+
+  signals:
+    // A note was tapped: open it in the form.
+    void noteChosen(int row);
+
+  private:
+    // The list outlives the page that shows its rows; it compacts its files as it goes.
+    NoteList list_;
+    UserListRows<NoteList> rows_;
+    std::unique_ptr<FakeCheckListView> page_;
+};
+
+}  // namespace vg

@@ -18,6 +18,7 @@
 #include "resources/MenuDefinition.h"
 #include "text/StringResourceLoader.h"
 #include "text/StringTable.h"
+#include "views/bookmarks/BookmarksPage.h"
 #include "views/history/HistoryView.h"
 
 namespace vg {
@@ -141,9 +142,12 @@ void MainWindow::OnCommand(int command) {
             navigator.OpenNamedPage(PageDirectory::kLegitimacyNotice);
             break;
         case kCmdAddNote:
-            navigator.OpenNamedPage(PageDirectory::kNewNote, 1);
-            // Only an open note form may lock the other commands; it alone can unlock them.
-            if (navigator.CurrentViewCode() == kViewNoteForm) program_.noteEditing = true;
+            navigator.OpenNoteForm(PageDirectory::kNewNote, 1);
+            break;
+        case kCmdAddBookmark:
+            if (auto* bookmarks = navigator.Find<BookmarksPage>();
+                bookmarks && bookmarks->CanPlaceBookmark())
+                bookmarks->RunAddBookmarkDialog(inputPanel_);
             break;
         case kCmdViewNotes:
             navigator.OpenNamedPage(PageDirectory::kNotes);

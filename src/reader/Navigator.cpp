@@ -13,6 +13,7 @@
 #include "reader/Program.h"
 #include "resources/Bitmaps.h"
 #include "text/LinkAddress.h"
+#include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
 #include "views/duallist/DualList.h"
@@ -22,11 +23,31 @@
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
 #include "views/key/KeyView.h"
+#include "views/notes/NoteForm.h"
+#include "views/notes/NotesPage.h"
 #include "views/pep/PepDecisionView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
 
 namespace vg {
+
+namespace {
+// The bottom-bar mode of the views that show the bar under them from the start.
+int BarModeAbove(int viewCode) {
+    switch (viewCode) {
+        case kViewTreeHtml:
+            return BottomBar::kModeJump;
+        case kViewBookmarks:
+            return BottomBar::kModeBookmarks;
+        case kViewNoteList:
+            return BottomBar::kModeNotes;
+        case kViewNoteForm:
+            return BottomBar::kModeNoteForm;
+        default:
+            return BottomBar::kModeNone;
+    }
+}
+}  // namespace
 
 Navigator::Navigator(Program& program, QWidget* mainWindow)
     : program_(program), mainWindow_(mainWindow), router_(program.database, program.pages) {
@@ -147,6 +168,35 @@ void Navigator::CreateViews() {
                          index.Search(letter);
                      });
 
+    // The user's lists come after the history in the table, so they compact their files before
+    // it goes; the note form goes before the notes page whose list it fills.
+    auto& bookmarks = Add(kViewBookmarks,
+                          std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
+    QObject::connect(&bookmarks, &BookmarksPage::placeRequested, &bookmarks,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    auto& notes = Add(kViewNoteList, std::make_unique<NotesPage>(program_, mainWindow_));
+    auto& noteForm =
+        Add(kViewNoteForm, std::make_unique<NoteForm>(program_, mainWindow_, notes));
+    QObject::connect(&notes, &NotesPage::noteChosen, &notes, [this](int row) {
+        OpenNoteForm(PageDirectory::kNotes, static_cast<std::uint16_t>(row + 1));
+    });
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(),
+                     [this, &bookmarks, &notes] {
+                         if (bar_->CurrentMode() == BottomBar::kModeBookmarks)
+                             bookmarks.DeleteChecked();
+                         else if (bar_->CurrentMode() == BottomBar::kModeNotes)
+                             notes.DeleteChecked();
+                     });
+    QObject::connect(bar_.get(), &BottomBar::addClicked, bar_.get(), [this, &noteForm] {
+        noteForm.PrepareNewNote(0);
+        OpenNoteForm(PageDirectory::kNewNote, 0);
+    });
+    QObject::connect(bar_.get(), &BottomBar::saveClicked, bar_.get(), [this, &noteForm] {
+        if (noteForm.SaveNote()) LeaveNoteForm();
+    });
+    QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
+                     [this] { LeaveNoteForm(); });
+
     Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
 
     program_.startupStage = kStageViewsReady;
@@ -188,6 +238,18 @@ void Navigator::OpenNamedPage(std::string_view name, std::uint16_t record) {
     std::optional<int> table = program_.pages.Find(name);
     if (!table) return;
     Navigate(*table + 1, std::span(&record, 1), std::nullopt, true);
+}
+
+void Navigator::OpenNoteForm(std::string_view page, std::uint16_t record) {
+    OpenNamedPage(page, record);
+    // Only an open note form may lock the other commands; it alone can unlock them.
+    if (currentViewCode_ == kViewNoteForm) program_.noteEditing = true;
+}
+
+void Navigator::LeaveNoteForm() {
+    vg::History& history = history_->Model();
+    history.GoToEntry(history.CurrentIndex());
+    program_.noteEditing = false;
 }
 
 void Navigator::Navigate(int tableField, std::span<const std::uint16_t> records,
@@ -233,8 +295,9 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     // nothing and records nothing: Back must not lead to the page already on screen.
     PlaceView* view = ViewOf(row.viewCode);
     if (!view) return std::nullopt;
-    // The calculator comes up with the panel open for its edits, before it is laid out.
-    if (route.kind == RouteKind::Calculator) {
+    // The calculator and the note form come up with the panel open for their edits, before
+    // they are laid out.
+    if (row.viewCode == kViewCalculator || row.viewCode == kViewNoteForm) {
         currentViewCode_ = kViewNone;
         ShowInputPanel(true);
     }
@@ -286,9 +349,10 @@ void Navigator::UpdateViewRect() {
 }
 
 void Navigator::Arrange(int viewCode) {
-    // Leaving the calculator lowers the panel it raised, before the screen is measured.
-    if (currentViewCode_ == kViewCalculator && viewCode != kArrangeRefit &&
-        viewCode != kViewCalculator) {
+    // Leaving the calculator or the note form lowers the panel it raised, before the screen is
+    // measured.
+    if ((currentViewCode_ == kViewCalculator || currentViewCode_ == kViewNoteForm) &&
+        viewCode != kArrangeRefit && viewCode != currentViewCode_) {
         currentViewCode_ = kViewNone;
         ShowInputPanel(false);
     }
@@ -306,8 +370,8 @@ void Navigator::Arrange(int viewCode) {
             Leave(row.code);
             row.view->Show(0);
         }
-    if (code == kViewTreeHtml && bar_) {
-        bar_->SetMode(BottomBar::kModeJump);
+    if (const int mode = BarModeAbove(code); mode != BottomBar::kModeNone && bar_) {
+        bar_->SetMode(mode);
         bar_->ShowBar(1);
     }
     // A refit keeps the panel as the user left it.

@@ -42,6 +42,9 @@ class Navigator {
     }
     // Opens a page known by name; a name the directory lacks does nothing.
     void OpenNamedPage(std::string_view name, std::uint16_t record = 0);
+    // Opens the note form through a page ("NewNote", or "Notes" with a note's number + 1); while
+    // it is up every command waits for its Save or Cancel.
+    void OpenNoteForm(std::string_view page, std::uint16_t record);
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
     void SetFontSize(int size);
@@ -82,6 +85,8 @@ class Navigator {
     // route's rule records no history entry or nothing was shown.
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
+    // Leaves the note form for the page it was reached from.
+    void LeaveNoteForm();
     // The steps some views take once they are on screen.
     void AfterShow(RouteKind kind, const PlaceRequest& place);
     bool InputPanelOpen() const;

@@ -65,8 +65,6 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
         if (activeEdit_) emit searchChanged(text.left(kMaxSearchRead));
     });
 
-    // The list and form buttons draw their faces; what they do comes with the bookmark and
-    // note lists.
     buttons_ = {MakeButton(kDeleteId, kBmpDeleteButton, kBmpDeleteButtonPressed),
                 MakeButton(kAddId, kBmpAddButton, kBmpAddButtonPressed),
                 MakeButton(kSaveId, kBmpSaveButton, kBmpSaveButtonPressed),
@@ -75,6 +73,10 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
     buttons_[1]->setGeometry(64, 1, 46, 18);
     buttons_[2]->setGeometry(64, 1, 46, 18);
     buttons_[3]->setGeometry(130, 1, 46, 18);
+    connect(buttons_[0], &QAbstractButton::clicked, this, &BottomBar::deleteClicked);
+    connect(buttons_[1], &QAbstractButton::clicked, this, &BottomBar::addClicked);
+    connect(buttons_[2], &QAbstractButton::clicked, this, &BottomBar::saveClicked);
+    connect(buttons_[3], &QAbstractButton::clicked, this, &BottomBar::cancelClicked);
 
     connect(jumpList_, &ComboPopup::anchorChosen, this, &BottomBar::jumpChosen);
     hide();

@@ -64,6 +64,12 @@ class BottomBar : public QFrame {
     void searchFocused();
     // A section of the jump list was chosen: the anchor its page gives it.
     void jumpChosen(const std::string& anchor);
+    // The buttons of the bookmark list, the note list and the note form; Delete acts on the
+    // list of the mode set.
+    void deleteClicked();
+    void addClicked();
+    void saveClicked();
+    void cancelClicked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

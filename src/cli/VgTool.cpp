@@ -6,6 +6,7 @@
 #include "cli/AuthoringCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/CrClCommand.h"
+#include "cli/CrossReferenceCommand.h"
 #include "cli/ListCommands.h"
 #include "cli/PageCommand.h"
 #include "cli/PepCommand.h"
@@ -75,6 +76,16 @@ const Command kCommands[] = {
      RunPep,
      {},
      64},
+    {"xref",
+     "TABLE [OPTIONS]",
+     1,
+     "the cross-reference grid of TABLE's page: title line, column headers, then each row\n"
+     "      (tab-separated; links as TEXT[TARGET]); --group KEY and --mode 0|1|2 choose the\n"
+     "      grid; --path ROW COLUMN, --footnote LINK, --key or --tree print that instead\n"
+     "      (status 3: not a cross-reference page)",
+     RunCrossReference,
+     {},
+     8},
     {"pack",
      "SOURCE_DIR OUT_DIR",
      2,

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "database/ContentDatabase.h"
+#include "models/CrossReferenceRequest.h"
 #include "pages/PageComposers.h"
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
@@ -16,6 +17,7 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/duallist/DualList.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
@@ -154,6 +156,18 @@ void Navigator::CreateViews() {
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
                      [this](bool open) { ShowInputPanel(open); });
+
+    auto& crossReferenceTree = Add(kViewCrossReferenceTree,
+                                   std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));
+    crossReferenceTree.SetTitleFont(program_.fonts.titleFont);
+    QObject::connect(
+        &crossReferenceTree, &CrossReferenceTreeView::historyEntryAdded, &crossReferenceTree,
+        [this](const std::string& title, const PlaceRequest& place) {
+            history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
+        });
+    QObject::connect(&crossReferenceTree, &CrossReferenceTreeView::gridRequested,
+                     &crossReferenceTree,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
 
     auto& index = Add(kViewIndex, std::make_unique<IndexView>(program_, mainWindow_));
     QObject::connect(&index, &IndexView::placeRequested, &index,
@@ -301,7 +315,12 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
         currentViewCode_ = kViewNone;
         ShowInputPanel(true);
     }
-    std::optional<std::string> title = view->LoadPlace(place);
+    // The navigator chooses the key text a grid shows, so the grid gets a request of its own.
+    auto* grid = route.kind == RouteKind::CrossReferenceGrid
+                     ? dynamic_cast<CrossReferenceLoader*>(view)
+                     : nullptr;
+    if (grid) grid->LoadTable(CrossReferenceRequest::ForPlace(program_.database, place));
+    std::optional<std::string> title = grid ? std::string() : view->LoadPlace(place);
     if (!title) return std::nullopt;
     Arrange(row.viewCode);
     AfterShow(route.kind, place);
@@ -396,6 +415,8 @@ void Navigator::SetFontSize(int size) {
     if (html_) html_->ApplyZoom();
     if (auto* pep = Find<PepDecisionView>()) pep->ApplyZoom();
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
+    if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
+        crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
 }
 
 }  // namespace vg

@@ -17,6 +17,8 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/crossref/CrossReferenceView.h"
+#include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/duallist/DualList.h"
 #include "views/history/HistoryView.h"
@@ -66,6 +68,7 @@ Navigator::~Navigator() {
     waitCursor_.Hide();
     history_ = nullptr;
     while (!views_.empty()) views_.pop_back();
+    textDialog_.reset();
     html_.reset();
     bar_.reset();
 }
@@ -136,9 +139,15 @@ void Navigator::CreateViews() {
 
     Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
 
+    auto& grid =
+        Add(kViewCrossReference, std::make_unique<CrossReferenceView>(program_, mainWindow_));
+
     auto& pep = Add(kViewPepDecision, std::make_unique<PepDecisionView>(program_, mainWindow_));
     QObject::connect(&pep, &PepDecisionView::linkFollowed, &pep,
                      [this](const std::string& link) { FollowLink(link); });
+
+    textDialog_ = std::make_unique<TextDialog>(mainWindow_, program_.fonts);
+    grid.SetTextDialog(textDialog_.get());
 
     auto& calculator =
         Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));

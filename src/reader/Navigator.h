@@ -21,6 +21,7 @@ class BottomBar;
 class HistoryView;
 class HtmlView;
 class Program;
+class TextDialog;
 
 // Owns every view and decides which one is on screen. Every way of reaching a page ends in
 // Navigate, which asks the page's route which view shows it (the route table), loads the place
@@ -108,6 +109,8 @@ class Navigator {
     std::unique_ptr<BottomBar> bar_;
     // The page composers load into the HTML view, so it outlives the view table.
     std::unique_ptr<HtmlView> html_;
+    // The cross-reference grid's key and footnote box; it outlives the grid, which shows in it.
+    std::unique_ptr<TextDialog> textDialog_;
     // The view table, in the order Arrange hides the views; the destructor deletes them in
     // reverse, so the history, which writes the settings file as it goes, outlives every view
     // that hands a setting back to it.

@@ -21,6 +21,7 @@
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/duallist/DualList.h"
+#include "views/figure/FigureView.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
@@ -220,6 +221,8 @@ void Navigator::CreateViews() {
     QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
                      [this] { LeaveNoteForm(); });
 
+    Add(kViewFigure, std::make_unique<FigureView>(program_, mainWindow_));
+
     Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
 
     program_.startupStage = kStageViewsReady;
@@ -331,6 +334,8 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     if (grid) grid->LoadTable(CrossReferenceRequest::ForPlace(program_.database, place));
     std::optional<std::string> title = grid ? std::string() : view->LoadPlace(place);
     if (!title) return std::nullopt;
+    // A figure has nothing to type into.
+    if (row.viewCode == kViewFigure) ShowInputPanel(false);
     Arrange(row.viewCode);
     AfterShow(route.kind, place);
     if (row.viewCode == kViewIndex) bar_->SetSearchText(QString(), false);

@@ -1,6 +1,7 @@
 #include "models/FigureGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vg {
 
@@ -69,6 +70,18 @@ bool FigureGeometry::Drag(int dx, int dy) {
     if (pictureHeight_ > AvailableHeight()) y_ = std::clamp(y_ - dy, 0, MaxY());
     x_ = std::clamp(x_ - dx, 0, MaxX());
     return x_ != beforeX || y_ != beforeY;
+}
+
+bool FigureGeometry::Wheel(int rightNotches, int downNotches) {
+    auto lines = [this](Axis axis, int notches) {
+        const BarRequest step = notches < 0 ? BarRequest::LineBack : BarRequest::LineForward;
+        bool moved = false;
+        for (int i = 0; i < std::abs(notches) * kWheelLines; ++i) moved |= Scroll(axis, step);
+        return moved;
+    };
+    const Axis vertical = horizontalBar_ && !verticalBar_ ? Axis::X : Axis::Y;
+    const bool sideways = lines(Axis::X, rightNotches);
+    return lines(vertical, downNotches) || sideways;
 }
 
 }  // namespace vg

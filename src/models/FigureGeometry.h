@@ -40,6 +40,10 @@ class FigureGeometry {
     // The stylus moved by (dx, dy) while dragging the picture: the picture follows it, up and
     // down only when it is taller than its room. True when an offset changed.
     bool Drag(int dx, int dy);
+    // Turns of the mouse wheel, in notches towards the picture's right and its bottom. A notch
+    // is kWheelLines line steps; the vertical wheel scrolls sideways when only the horizontal
+    // bar shows. True when an offset changed.
+    bool Wheel(int rightNotches, int downNotches);
 
   private:
     int AvailableWidth() const { return width_ - (verticalBar_ ? kBarThickness : 0); }

@@ -97,5 +97,30 @@ TEST(FigureGeometryTest, DraggingFollowsTheStylusWithinThePicture) {
     EXPECT_FALSE(geometry.Drag(-20, -20));
 }
 
+TEST(FigureGeometryTest, AWheelNotchIsThreeLineStepsAlongTheBarThatShows) {
+    struct Case {
+        int pw, ph, right, down, x, y;
+    };
+    for (const Case& c : {
+             Case{230, 600, 0, 1, 0, 15},
+             Case{230, 600, 0, 30, 0, 380},
+             Case{230, 600, 1, 0, 3, 0},
+             Case{400, 150, 0, 2, 30, 0},  // only the horizontal bar: the wheel goes sideways
+             Case{400, 150, 1, 0, 15, 0},
+             Case{100, 100, 1, 1, 0, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.pw << " x " << c.ph << ", " << c.right << " right, "
+                                        << c.down << " down");
+        FigureGeometry geometry;
+        geometry.Lay(240, 250, c.pw, c.ph);
+        EXPECT_EQ(geometry.Wheel(c.right, c.down), c.x != 0 || c.y != 0);
+        EXPECT_EQ(geometry.X(), c.x);
+        EXPECT_EQ(geometry.Y(), c.y);
+        geometry.Wheel(-c.right, -c.down);
+        EXPECT_EQ(geometry.X(), 0);
+        EXPECT_EQ(geometry.Y(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vg

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "resources/DialogButtons.h"
+#include "resources/BarBitmaps.h"
 #include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
 
@@ -283,6 +284,18 @@ QPixmap DrawBitmap(int id, qreal ratio) {
             return QPixmap::fromImage(DrawGridMarker(QColor(0xFF, 0xFF, 0xA4), ratio));
         case kBmpGridMarkerBlue:
             return QPixmap::fromImage(DrawGridMarker(QColor(0x99, 0xCC, 0xFF), ratio));
+        case kBmpSaveButton:
+        case kBmpSaveButtonPressed:
+        case kBmpDualListStrip:
+        case kBmpBarLogo:
+        case kBmpDeleteButtonPressed:
+        case kBmpDeleteButton:
+        case kBmpAddButtonPressed:
+        case kBmpAddButton:
+        case kBmpCancelButton:
+        case kBmpCancelButtonPressed:
+        case kBmpJumpArrow:
+            return QPixmap::fromImage(BarBitmap(id, ratio));
         default:
             break;
     }

@@ -1,0 +1,137 @@
+#include "resources/BarBitmaps.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "resources/Bitmaps.h"
+
+namespace vg {
+
+namespace {
+
+// The colours of the home page's faces, so the bar's buttons read as the same family.
+const QColor kInk(0x1f, 0x3f, 0x7a);
+const QColor kPressedFace(0xbf, 0xdf, 0xff);
+const QColor kFaceBorder(0x6c, 0x86, 0xb0);
+
+constexpr int kButtonWidth = 46;
+constexpr int kButtonHeight = 18;
+
+QFont PixelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QImage Blank(int width, int height, qreal ratio, QColor fill = Qt::transparent) {
+    QImage image(qRound(width * ratio), qRound(height * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    return image;
+}
+
+QImage ButtonFace(const QString& label, bool pressed, qreal ratio) {
+    QImage image = Blank(kButtonWidth, kButtonHeight, ratio);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(kFaceBorder, 1));
+    p.setBrush(pressed ? kPressedFace : QColor(Qt::white));
+    p.drawRoundedRect(QRectF(0.5, 0.5, kButtonWidth - 1, kButtonHeight - 1), 3, 3);
+    p.setPen(kInk);
+    p.setFont(PixelFont(11, true));
+    // A pressed face shows its text one pixel down and right, as a pushed button does.
+    const int shift = pressed ? 1 : 0;
+    p.drawText(QRect(shift, shift, kButtonWidth, kButtonHeight), Qt::AlignCenter, label);
+    return image;
+}
+
+// The search box's logo: a small "V" badge beside "Guide".
+QImage BarLogo(qreal ratio) {
+    QImage image = Blank(40, 13, ratio);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawRoundedRect(QRectF(0, 0, 13, 13), 2.5, 2.5);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3.5, 3.5), QPointF(6.5, 9.5), QPointF(9.5, 3.5)}));
+    p.setPen(kInk);
+    p.setFont(PixelFont(10, true));
+    p.drawText(QRect(14, 0, 26, 13), Qt::AlignCenter, QStringLiteral("Guide"));
+    return image;
+}
+
+// The "Jump to:" arrow: the list it opens rises above the bar.
+QImage JumpArrow(qreal ratio) {
+    QImage image = Blank(12, 12, ratio);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(6, 1);
+    arrow.lineTo(11, 7);
+    arrow.lineTo(8, 7);
+    arrow.lineTo(8, 11);
+    arrow.lineTo(4, 11);
+    arrow.lineTo(4, 7);
+    arrow.lineTo(1, 7);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPath(arrow);
+    return image;
+}
+
+// The strip between the dual list's lists: arrows both ways, for entries that point at their
+// counterparts above and below.
+QImage DualListStrip(qreal ratio) {
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 15;
+    QImage image = Blank(kWidth, kHeight, ratio, QColor(0xdd, 0xe7, 0xf5));
+    QPainter p(&image);
+    p.setPen(kFaceBorder);
+    p.drawLine(0, 0, kWidth - 1, 0);
+    p.drawLine(0, kHeight - 1, kWidth - 1, kHeight - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int x : {100, 132}) {
+        p.drawPolygon(QPolygonF({QPointF(x, 6.5), QPointF(x + 4, 2.5), QPointF(x + 8, 6.5)}));
+        p.drawPolygon(QPolygonF({QPointF(x, 8.5), QPointF(x + 4, 12.5), QPointF(x + 8, 8.5)}));
+    }
+    p.fillRect(QRectF(113, 7, 14, 1), kInk);
+    return image;
+}
+
+}  // namespace
+
+QImage BarBitmap(int id, qreal ratio) {
+    switch (id) {
+        case kBmpSaveButton:
+        case kBmpSaveButtonPressed:
+            return ButtonFace(QStringLiteral("Save"), id == kBmpSaveButtonPressed, ratio);
+        case kBmpDeleteButton:
+        case kBmpDeleteButtonPressed:
+            return ButtonFace(QStringLiteral("Delete"), id == kBmpDeleteButtonPressed, ratio);
+        case kBmpAddButton:
+        case kBmpAddButtonPressed:
+            return ButtonFace(QStringLiteral("Add"), id == kBmpAddButtonPressed, ratio);
+        case kBmpCancelButton:
+        case kBmpCancelButtonPressed:
+            return ButtonFace(QStringLiteral("Cancel"), id == kBmpCancelButtonPressed, ratio);
+        case kBmpBarLogo:
+            return BarLogo(ratio);
+        case kBmpJumpArrow:
+            return JumpArrow(ratio);
+        case kBmpDualListStrip:
+            return DualListStrip(ratio);
+        default:
+            return {};
+    }
+}
+
+}  // namespace vg

@@ -1,5 +1,6 @@
 #include "cli/CrossReferenceCommand.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 

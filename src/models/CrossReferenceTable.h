@@ -71,6 +71,7 @@ class CrossReferenceTable {
     void LoadCell(int row, int column);
 
     // UTF-8 HTML texts for the Key button and for a tap on a link; empty when there is none.
+    // After a tap on a link the view clears the hit link of the entry that held it.
     std::string KeyText() const;
     std::string FootnoteText(std::string_view target) const;
     // The pop-up text of a cell: its row and column named by their groups, then the cell text.

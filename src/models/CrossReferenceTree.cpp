@@ -16,7 +16,7 @@ std::vector<LevelTable> OpenLevels(ContentDatabase& database, int firstTable, in
     return levels;
 }
 
-// The level of the table within the hierarchy that starts at `first`; -1 when it is not one.
+// The level of the table within the hierarchy; -1 when it is not one of its tables.
 int LevelIn(const std::vector<LevelTable>& levels, int table) {
     if (levels.empty()) return -1;
     const int level = table - levels.front().Reader().TableNumber();

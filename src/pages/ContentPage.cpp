@@ -56,6 +56,7 @@ void ContentPage::Compose(int /*columns: every page shows all of them*/) {
     const int row = record_ - 1;
     SetPlace(table_, table_ + 1, level);
     html_ = kPageFrameStart;
+    sections_.clear();
     SetTitle(database.PageTitle(table_));
 
     AppendBreadcrumb(level, row);
@@ -109,6 +110,7 @@ void ContentPage::AppendContent(int level, int levelCount, int row) {
         std::string label = LabelOf(labels, TablePageSectionLabel(column, levelCount));
         if (!label.empty()) {
             html_ += "<B><A NAME=\"" + std::to_string(anchor++) + "\"></A>" + label + ":</B> ";
+            sections_.push_back(label);
         }
         html_ += text;
         if (column != lastColumn) html_ += "<BR><BR>";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "database/PageKind.h"
 #include "pages/PageComposer.h"
 
@@ -21,6 +24,9 @@ class ContentPage : public PageComposer {
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     // The title without a closing ":".
     std::string CopyTitle() const override;
+    // The labels of the sections the page gave anchors, in anchor order: entry e names the
+    // section anchored "e", which is what the jump list offers.
+    const std::vector<std::string>& Sections() const { return sections_; }
 
   private:
     void AppendBreadcrumb(int level, int row);
@@ -29,6 +35,7 @@ class ContentPage : public PageComposer {
     int table_ = -1;
     int record_ = 0;
     int pageKind_ = kTablePage;
+    std::vector<std::string> sections_;
 };
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 
 #include "database/ContentDatabase.h"
 #include "models/CrossReferenceRequest.h"
+#include "pages/ContentPage.h"
 #include "pages/PageComposers.h"
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
@@ -100,13 +101,10 @@ void Navigator::CreateViews() {
     treeHtml.SetHistoryTitlePrefix(true);
     QObject::connect(&treeHtml, &TreeHtmlView::sectionsChanged, bar_.get(),
                      [this](const std::vector<std::string>& sections) {
-                         if (sections.empty()) {
+                         if (sections.empty())
                              bar_->ClearSections();
-                             return;
-                         }
-                         QStringList labels;
-                         for (const std::string& section : sections) labels << FromUtf8(section);
-                         bar_->LoadSections(labels);
+                         else
+                             bar_->LoadSections(sections);
                      });
     QObject::connect(bar_.get(), &BottomBar::jumpChosen, &treeHtml, &TreeHtmlView::GoToAnchor);
     QObject::connect(&treeHtml, &TreeHtmlView::historyEntryAdded, &treeHtml,
@@ -370,6 +368,7 @@ void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
         if (place.FirstRecord() != 0) history_->Model().SetSkipNext(true);
         if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
     }
+    if (kind == RouteKind::ContentPage) bar_->LoadSections(Find<ContentPage>()->Sections());
 }
 
 bool Navigator::InputPanelOpen() const {

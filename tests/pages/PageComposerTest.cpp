@@ -47,6 +47,8 @@ TEST_F(ComposerTest, ContentPageOfALastLevelEntry) {
                               "<B><A NAME=\"0\"></A>Spectrum:</B> Streptococci<BR><BR>" +
                               "<B><A NAME=\"1\"></A>Comments:</B> Drug of choice" + kFrameEnd);
     EXPECT_EQ(view_.title, "Antimicrobial Agents: Penicillins");
+    // What the jump list offers: entry e is the section anchored "e".
+    EXPECT_EQ(page.Sections(), (std::vector<std::string>{"Spectrum", "Comments"}));
     EXPECT_FALSE(view_.hideTitle);
     EXPECT_EQ(page.TableField(), 4);
     EXPECT_TRUE(page.IsComposed());
@@ -79,9 +81,12 @@ TEST_F(ComposerTest, ContentPageOfAnUpperLevelEntryReadsItsFirstChild) {
 
 TEST_F(ComposerTest, ContentPageOfAMissingEntryHasNoFields) {
     ContentPage page(database_, view_);
+    page.SetEntry(3, 1);
+    page.Compose();
     page.SetEntry(3, 40);
     page.Compose();
     EXPECT_EQ(view_.html, kFrameStart + kHeading + "</FONT>:</B><BR><BR>" + kFrameEnd);
+    EXPECT_TRUE(page.Sections().empty());  // none left over from the page before
 }
 
 TEST_F(ComposerTest, PlainTextPageFramesTheFirstCell) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
 #include "pages/ContentPage.h"
+#include "platform/ControlId.h"
 #include "platform/InputPanel.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
@@ -13,6 +15,8 @@
 #include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
+#include "views/bottombar/BottomBar.h"
+#include "views/bottombar/ComboPopup.h"
 #include "views/common/TitleStrip.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
@@ -85,6 +89,16 @@ TEST_F(NavigatorTest, FollowLinkReadsSevenCharactersAndTheAnchor) {
     nav().FollowLink("L050000#end");
     EXPECT_EQ(history().Entries().back().anchor, "end");
     EXPECT_GT(nav().Html()->Viewer()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(NavigatorTest, AContentPageFillsTheJumpListWithTheSectionsItAnchored) {
+    nav().FollowLink("L040001");  // Penicillin G: Spectrum and Comments, the Dose between empty
+    const ComboPopup& jumpList = nav().Bar()->JumpList();
+    ASSERT_EQ(jumpList.EntryCount(), 3);  // one more than the sections, as the list counts
+    auto* rows = FindControl<QListWidget>(&jumpList, ComboPopup::kListId);
+    ASSERT_EQ(rows->count(), 2);
+    EXPECT_EQ(rows->item(0)->text(), "Spectrum");
+    EXPECT_EQ(rows->item(1)->text(), "Comments");
 }
 
 TEST_F(NavigatorTest, TappingALinkFollowsItAndBackReturns) {

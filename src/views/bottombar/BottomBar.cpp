@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStringList>
 
 #include "platform/ControlId.h"
+#include "platform/QtText.h"
 #include "resources/Bitmaps.h"
 #include "views/bottombar/ComboPopup.h"
 #include "views/common/FaceButton.h"
@@ -147,8 +149,10 @@ void BottomBar::SetSearchText(const QString& text, bool focus) {
     if (focus) activeEdit_->setFocus();
 }
 
-void BottomBar::LoadSections(const QStringList& labels) {
-    jumpList_->Load(labels);
+void BottomBar::LoadSections(const std::vector<std::string>& labels) {
+    QStringList texts;
+    for (const std::string& label : labels) texts << FromUtf8(label);
+    jumpList_->Load(texts);
 }
 
 void BottomBar::ClearSections() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFrame>
-#include <QStringList>
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -52,8 +52,9 @@ class BottomBar : public QFrame {
     void SetSearchText(const QString& text, bool focus);
     QLineEdit* SearchBox() const { return searchBox_; }
 
-    // The jump list: the labels of the shown record's labelled non-empty sections, in order.
-    void LoadSections(const QStringList& labels);
+    // The jump list: the labels (UTF-8) of the shown record's labelled non-empty sections, in
+    // anchor order.
+    void LoadSections(const std::vector<std::string>& labels);
     void ClearSections();
     void ShowJumpList(int command);
     ComboPopup& JumpList() const { return *jumpList_; }

@@ -73,7 +73,8 @@ HandbookModel ReaderHandbook(bool numericIndexTargets) {
 
     PageModel key{"Abbreviations", 1007, {}};
     key.tables.push_back(
-        MakeTable("Key_01", {kUInt16, kText, kText}, {{Num(1), Txt("IV"), Txt("intravenous")}}));
+        MakeTable("Key_01", {kUInt16, kText, kText},
+                  {{Num(1), Txt("IV"), Txt("intravenous")}, {Num(2), Txt("PO"), Txt("by mouth")}}));
     PageModel figure{"Figures", 4000, {}};
     figure.tables.push_back(MakeTable("Fig_01", {kUInt16, kText}, {{Num(1), Txt("A figure")}}));
 

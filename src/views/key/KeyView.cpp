@@ -1,5 +1,6 @@
 #include "views/key/KeyView.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,6 +44,7 @@ KeyView::KeyView(ViewContext& context, QWidget* parent)
     meaningBox_->setWordWrap(true);
     SetControlId(findBox_, kFindBoxId);
     connect(findBox_, &QLineEdit::textChanged, this, &KeyView::OnFindChanged);
+    findBox_->installEventFilter(this);
 }
 
 KeyView::~KeyView() = default;
@@ -88,6 +90,21 @@ void KeyView::OnFindChanged(const QString& text) {
     if (!list_) return;
     list_->FindPrefix(text.left(kMaxFindRead));
     ShowMeaning(list_->SelectedRow());
+}
+
+bool KeyView::eventFilter(QObject* watched, QEvent* event) {
+    // The arrows and page keys in the find box walk the list, so a reader can type a few letters
+    // and step on from there; Home and End stay with the box's caret.
+    if (watched == findBox_ && event->type() == QEvent::KeyPress && list_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool walks = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                           key == Qt::Key_PageDown;
+        if (walks && list_->MoveSelection(key)) {
+            ShowMeaning(list_->SelectedRow());
+            return true;
+        }
+    }
+    return ViewWindow::eventFilter(watched, event);
 }
 
 void KeyView::ShowMeaning(int row) {

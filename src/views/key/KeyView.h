@@ -34,6 +34,9 @@ class KeyView : public ViewWindow {
 
     FakeListView* List() const { return list_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void OnFindChanged(const QString& text);
     void ShowMeaning(int row);

@@ -106,5 +106,35 @@ TEST_F(IndexKeyViewsTest, TheKeyShowsTheMeaningOfWhatIsTypedOrTapped) {
     EXPECT_EQ(meaning->text(), "intravenous");
 }
 
+TEST_F(IndexKeyViewsTest, ArrowsInTheKeysFindBoxWalkTheListAndKeepTheTyping) {
+    nav().FollowLink("L0c0000");
+    KeyView& key = *nav().Find<KeyView>();
+    auto* find = FindControl<QLineEdit>(&key, KeyView::kFindBoxId);
+    auto* meaning = FindControl<QLabel>(&key, KeyView::kMeaningBoxId);
+    find->setFocus();
+    QTest::keyClicks(find, "i");
+    const struct {
+        Qt::Key key;
+        int row;
+        const char* meaning;
+    } steps[] = {
+        {Qt::Key_Down, 1, "by mouth"},
+        {Qt::Key_Down, 1, "by mouth"},  // the last row stays chosen
+        {Qt::Key_Up, 0, "intravenous"},
+        {Qt::Key_PageDown, 1, "by mouth"},
+        {Qt::Key_PageUp, 0, "intravenous"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(find, step.key);
+        EXPECT_EQ(key.List()->SelectedRow(), step.row) << step.meaning;
+        EXPECT_EQ(meaning->text(), step.meaning);
+    }
+    // The box keeps its text, its caret keys and the focus, so typing goes on from there.
+    QTest::keyClick(find, Qt::Key_End);
+    QTest::keyClicks(find, "v");
+    EXPECT_EQ(find->text(), "iv");
+    EXPECT_EQ(key.List()->SelectedRow(), 0);
+}
+
 }  // namespace
 }  // namespace vg

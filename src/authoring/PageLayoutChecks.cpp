@@ -12,6 +12,7 @@
 #include "database/PlainTextLayout.h"
 #include "database/TablePageLayout.h"
 #include "database/TreePageLayout.h"
+#include "models/PepDecision.h"
 #include "pages/PageDirectory.h"
 #include "text/LinkAddress.h"
 
@@ -279,6 +280,34 @@ void CheckQuestion(CheckContext& context, const std::vector<int>& levels, int an
                     "the answer leads nowhere: no follow-up question and no final answer");
 }
 
+// The answer codes of a question's final answers (its last table), without "no code".
+std::set<int> AnswerCodes(CheckContext& context, const std::vector<int>& question) {
+    const int answers = question.back();
+    const int levelCount = static_cast<int>(question.size()) - 1;
+    std::set<int> codes;
+    for (int row = 0; row < Rows(context, answers); ++row) {
+        std::optional<std::int64_t> code =
+            context.Number(answers, row, AnswerCodeColumn(levelCount));
+        if (code && *code != PepDecision::kNoAnswer) codes.insert(static_cast<int>(*code));
+    }
+    return codes;
+}
+
+// Every pair of answer codes the user can reach must have a recommendation, or the tool shows
+// both answers and then nothing. Looked up as the tool itself does.
+void CheckRecommendationPairs(CheckContext& context, const CheckedPage& page,
+                              const std::vector<std::vector<int>>& questions, int recommendations) {
+    PepDecision tool(context.Database());
+    tool.Load(page.tables.front());
+    const std::set<int> seconds = AnswerCodes(context, questions[1]);
+    for (int first : AnswerCodes(context, questions[0]))
+        for (int second : seconds)
+            if (!tool.Recommendation({first, second}))
+                context.Report(recommendations, -1, -1,
+                               "no recommendation for the answer codes " + std::to_string(first) +
+                                   " and " + std::to_string(second));
+}
+
 void CheckDecisionTool(CheckContext& context, const CheckedPage& page) {
     const std::vector<int>& tables = page.tables;
     if (context.Table(tables.front()).role != kRoleQuestion)
@@ -327,6 +356,8 @@ void CheckDecisionTool(CheckContext& context, const CheckedPage& page) {
     context.ExpectSorted(recommendations, RecommendationCodeColumn(0),
                          "the first question's code is found by halving search");
     context.ExpectText(recommendations, RecommendationTextColumn(n), "the recommendation");
+    if (n == kDecisionToolQuestions && questions[0].size() >= 2 && questions[1].size() >= 2)
+        CheckRecommendationPairs(context, page, questions, recommendations);
 }
 
 void CheckIndexEntries(CheckContext& context, int entries, int places, int labels) {

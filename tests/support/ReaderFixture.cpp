@@ -12,7 +12,7 @@ namespace vg::test {
 
 ReaderFixture::ReaderFixture() : ReaderFixture(ReaderHandbook()) {}
 
-ReaderFixture::ReaderFixture(const HandbookModel& handbook) {
+ReaderFixture::ReaderFixture(const HandbookModel& handbook, bool inputPanelEnabled) {
     std::filesystem::create_directories(ContentDir());
     std::filesystem::create_directories(ConfigDir());
     WriteHandbook(handbook, ContentDir());
@@ -26,7 +26,7 @@ ReaderFixture::ReaderFixture(const HandbookModel& handbook) {
         messages.push_back({text, caption, style});
         return answer;
     };
-    window_ = std::make_unique<MainWindow>(*program_, true);
+    window_ = std::make_unique<MainWindow>(*program_, inputPanelEnabled);
 }
 
 ReaderFixture::~ReaderFixture() {

@@ -26,7 +26,8 @@ class ReaderFixture {
         unsigned style;
     };
 
-    explicit ReaderFixture(const HandbookModel& handbook);
+    // Without `inputPanelEnabled` the reader runs as with --no-sip.
+    explicit ReaderFixture(const HandbookModel& handbook, bool inputPanelEnabled = true);
     ReaderFixture();
     ~ReaderFixture();
 

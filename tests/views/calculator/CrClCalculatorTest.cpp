@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 
@@ -46,7 +47,8 @@ const std::string& ResultHtml(Navigator& nav) {
 
 class CrClCalculatorTest : public ::testing::Test {
   protected:
-    CrClCalculatorTest() : reader_(CalculatorHandbook()) {}
+    explicit CrClCalculatorTest(bool inputPanelEnabled = true)
+        : reader_(CalculatorHandbook(), inputPanelEnabled) {}
     void SetUp() override { Start(reader_); }
 
     static void Start(test::ReaderFixture& reader) {
@@ -215,6 +217,33 @@ TEST_F(CrClCalculatorTest, ALinkOpensAFreshForm) {
     QTest::mouseClick(Button(), Qt::LeftButton);
     Open();
     EXPECT_EQ(Texts(), QStringList({"0", "0", "0", "0"}));
+}
+
+// The reader run with --no-sip: a real keyboard only.
+class CrClCalculatorWithoutPanelTest : public CrClCalculatorTest {
+  protected:
+    CrClCalculatorWithoutPanelTest() : CrClCalculatorTest(false) {}
+};
+
+TEST_F(CrClCalculatorWithoutPanelTest, TypedTextArrivesAndThePanelNeverOpens) {
+    QSignalSpy panelChanges(reader_.program().inputPanel, &InputPanel::stateChanged);
+    Open();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(0));
+    const char* typed[] = {"40", "70", "1", "70"};
+    for (const char* text : typed) {
+        QWidget* edit = QApplication::focusWidget();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    EXPECT_EQ(Texts(), QStringList({"40", "70", "1", "70"}));
+    EXPECT_FALSE(PanelOpen());
+    // The focus is on the sex now; Enter there calculates.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(reader_.messages.empty());
+    EXPECT_EQ(nav().CurrentViewCode(), kViewCrClResult);
+    EXPECT_NE(ResultHtml(nav()).find("81ml/min. Abnormal level."), std::string::npos);
+    EXPECT_EQ(panelChanges.count(), 0);
 }
 
 }  // namespace

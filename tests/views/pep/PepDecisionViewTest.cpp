@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "database/PageKind.h"
 #include "models/PepDecision.h"
 #include "platform/ControlId.h"
 #include "reader/MainWindow.h"
@@ -80,6 +82,36 @@ TEST_F(PepDecisionViewTest, ZoomFollowsTheFontSize) {
     EXPECT_EQ(Viewer()->ZoomLevel(), 3);
     nav().SetFontSize(-1);
     EXPECT_EQ(Viewer()->ZoomLevel(), 1);
+}
+
+TEST(PepDecisionViewTitle, APressOnTheTitleOpensItToItsWrappedHeightUntilReleased) {
+    HandbookModel handbook = test::PepHandbook();
+    for (PageModel& page : handbook.pages)
+        if (page.kind == kPepPage)
+            page.title =
+                "HIV Post-Exposure Prophylaxis after an Occupational Exposure to Blood or Other "
+                "Body Fluids";
+    test::ReaderFixture reader(handbook);
+    reader.Start();
+    reader.window().show();
+    reader.navigator().FollowLink("L010000");
+    auto& view = *reader.navigator().Find<PepDecisionView>();
+    auto* title = FindControl<TitleStrip>(&view, PepDecisionView::kTitleId);
+    ASSERT_TRUE(title);
+    const int lineHeight = QFontMetrics(reader.program().fonts.smallFont).height();
+
+    // Below the strip a press opens nothing.
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(120, 30));
+    EXPECT_EQ(title->height(), 18);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(120, 30));
+
+    // On the strip itself, anywhere along it: the whole title shows, over the page.
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(230, 8));
+    EXPECT_GE(title->height(), 2 * lineHeight);
+    EXPECT_EQ(title->geometry().topLeft(), QPoint(-1, -1));
+    EXPECT_EQ(title->width(), view.width() + 2);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(230, 8));
+    EXPECT_EQ(title->height(), 18);
 }
 
 }  // namespace

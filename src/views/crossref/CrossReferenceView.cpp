@@ -88,7 +88,6 @@ int LinkAt(const std::vector<LinkSpan>& links, int x, int y) {
 
 CrossReferenceView::CrossReferenceView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_crossreference"), Qt::white),
-      database_(context.database),
       normalMetrics_(context.fonts.normalFont),
       table_(context.database, normalMetrics_),
       titleBar_(new TitleStrip(this)),
@@ -125,11 +124,6 @@ CrossReferenceView::CrossReferenceView(ViewContext& context, QWidget* parent)
 }
 
 CrossReferenceView::~CrossReferenceView() = default;
-
-std::optional<std::string> CrossReferenceView::LoadPlace(const PlaceRequest& place) {
-    LoadTable(CrossReferenceRequest::ForPlace(database_, place));
-    return std::string();
-}
 
 void CrossReferenceView::LoadTable(const CrossReferenceRequest& request) {
     tip_->Show(0);

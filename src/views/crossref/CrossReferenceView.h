@@ -51,7 +51,6 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     // The dialog in which Key and footnote links show their texts.
     void SetTextDialog(TextDialog* dialog) { textDialog_ = dialog; }
 
-    std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void LoadTable(const CrossReferenceRequest& request) override;
     void Show(int command) override;
 
@@ -114,7 +113,6 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     void ShowTip(const Hit& hit);
     void ScrollTo(int hs, int vs);
 
-    ContentDatabase& database_;
     // Before the table, which measures its texts with it.
     QtFontMetrics normalMetrics_;
     CrossReferenceTable table_;

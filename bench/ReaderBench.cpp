@@ -3,6 +3,8 @@
 //   BM_BareQtWindow    a plain 240 x 294 widget shown the same way
 //   BM_FollowLink      a link tap on a content page until the page is laid out
 //   BM_SetHtml         QTextBrowser::setHtml of the same HTML, laid out
+//   BM_OpenIndexPage   from the home page to the index shown and painted
+//   BM_OpenContentPage from the home page to a content page shown and painted
 //   BM_ProcessReader   `VantrelGuide --screenshot` as a new process, less the intro's 500 ms
 //   BM_ProcessBareQt   `bench_bare_window` (a plain window saved the same way) as a new process
 // The intro screen's fixed half second is left out: it is a timer, not work.
@@ -17,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/PageKind.h"
 #include "pages/PageDirectory.h"
 #include "pages/PageText.h"
 #include "reader/MainWindow.h"
@@ -25,6 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/ReaderHandbook.h"
 #include "support/TempDir.h"
+#include "text/LinkAddress.h"
 #include "views/common/SharedFonts.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
@@ -133,6 +137,33 @@ void BM_SetHtml(benchmark::State& state) {
     state.SetLabel(links.front() + " " + links.back());
 }
 BENCHMARK(BM_SetHtml)->Unit(benchmark::kMicrosecond);
+
+// From the home page to the page of the link, until the main window has painted it.
+void OpenUntilPainted(benchmark::State& state, Reader& reader, const std::string& link) {
+    Navigator& navigator = *reader.window.GetNavigator();
+    for (auto _ : state) {
+        state.PauseTiming();
+        navigator.FollowLink("L000000");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        navigator.FollowLink(link);
+        reader.window.repaint();
+    }
+    state.SetLabel(link);
+}
+
+void BM_OpenIndexPage(benchmark::State& state) {
+    Reader reader;
+    const int index = reader.program.database.FirstTableOfKind(kIndexPage);
+    OpenUntilPainted(state, reader, MakeLinkAddress(index + 1, 0));
+}
+BENCHMARK(BM_OpenIndexPage)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenContentPage(benchmark::State& state) {
+    Reader reader;
+    OpenUntilPainted(state, reader, ContentLinks(reader).front());
+}
+BENCHMARK(BM_OpenContentPage)->Unit(benchmark::kMicrosecond);
 
 // Runs a program beside this one to its end; its wall time less `fixedMs` is the iteration's.
 void RunProgram(benchmark::State& state, const QString& name, QStringList arguments,

@@ -38,21 +38,20 @@ void PepDecision::Load(int table) {
     firstTable_ = roles ? roles->firstTable : table;
     title_ = database_.PageTitle(firstTable_);
     page_.clear();
-    if (!roles || !ReadLayout(firstTable_)) {
+    if (!roles || !ReadLayout(*roles)) {
         questions_.clear();
         return;
     }
     Compose(kNoQuestionCode);
 }
 
-bool PepDecision::ReadLayout(int firstTable) {
-    const std::optional<PageRoles> roles = PageRoles::Read(database_, firstTable);
-    if (!roles || roles->roles.front() != kRoleQuestion || roles->LastTable() >= kCodeLimit)
-        return false;
+bool PepDecision::ReadLayout(const PageRoles& roles) {
+    const int firstTable = roles.firstTable;
+    if (roles.roles.front() != kRoleQuestion || roles.LastTable() >= kCodeLimit) return false;
     // A question runs from its role-1 table to the table before the next role-1 or role-99
     // table; its last table holds its answers.
-    for (int at = 0; at < static_cast<int>(roles->roles.size()) - 1; ++at) {
-        if (roles->roles[at] == kRoleQuestion)
+    for (int at = 0; at < static_cast<int>(roles.roles.size()) - 1; ++at) {
+        if (roles.roles[at] == kRoleQuestion)
             questions_.push_back({"", firstTable + at, 0, -1, -1, std::nullopt});
         else
             ++questions_.back().levels;
@@ -67,7 +66,7 @@ bool PepDecision::ReadLayout(int firstTable) {
         for (int table = question.first; table <= question.answers; ++table)
             if (TableReader(database_, table).RowCount() >= kCodeLimit) return false;
     }
-    recommendations_ = roles->LastTable();
+    recommendations_ = roles.LastTable();
     return true;
 }
 

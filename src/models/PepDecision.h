@@ -10,6 +10,7 @@
 namespace vg {
 
 class ContentDatabase;
+struct PageRoles;
 
 // The post-exposure prophylaxis tool: two questions, each answered by walking its tree of
 // questions and answers, and the recommendation for the pair of answer codes. The whole state
@@ -55,7 +56,7 @@ class PepDecision {
         std::optional<std::string> answerLabel;
     };
 
-    bool ReadLayout(int firstTable);
+    bool ReadLayout(const PageRoles& roles);
     void Apply(int code);
     void Answer(int row);
     std::string Tree() const;

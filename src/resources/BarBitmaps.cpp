@@ -61,8 +61,8 @@ QImage BarLogo(qreal ratio) {
     p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(3.5, 3.5), QPointF(6.5, 9.5), QPointF(9.5, 3.5)}));
     p.setPen(kInk);
-    p.setFont(PixelFont(10, true));
-    p.drawText(QRect(14, 0, 26, 13), Qt::AlignCenter, QStringLiteral("Guide"));
+    p.setFont(PixelFont(9, true));
+    p.drawText(QRect(13, 0, 27, 13), Qt::AlignCenter, QStringLiteral("Guide"));
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CrClCommand.h"
 #include "cli/CrossReferenceCommand.h"
+#include "cli/FigureCommand.h"
 #include "cli/ListCommands.h"
 #include "cli/PageCommand.h"
 #include "cli/PepCommand.h"
@@ -86,6 +87,14 @@ const Command kCommands[] = {
      RunCrossReference,
      {},
      8},
+    {"figure",
+     "N [--out FILE]",
+     1,
+     "the picture of figure N (from 0) in the image store: format, size and length; --out\n"
+     "      writes its image file to FILE (status 1: no such picture)",
+     {},
+     RunFigure,
+     2},
     {"pack",
      "SOURCE_DIR OUT_DIR",
      2,

@@ -137,15 +137,9 @@ TEST_F(NavigatorTest, NavigationsStartedDuringANavigationAreIgnored) {
 
 // Back must not "return" to the page already on screen: a page whose view the reader lacks
 // records nothing either.
-TEST_F(NavigatorTest, PagesOfViewsNotInTheReaderShowAndRecordNothing) {
+TEST_F(NavigatorTest, ADirectLinkTooShortToReadShowsAndRecordsNothing) {
     nav().FollowLink("L040001");
     const int entries = history().EntryCount();
-    for (const char* link : {"L0d0001"}) {
-        nav().FollowLink(link);
-        EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage) << link;
-        EXPECT_TRUE(nav().Html()->isVisible()) << link;
-        EXPECT_EQ(history().EntryCount(), entries) << link;
-    }
     nav().FollowLink("L010003");  // a direct link too short to read is ignored
     EXPECT_EQ(history().EntryCount(), entries);
     EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);

@@ -97,6 +97,7 @@ int AddBookmarkDialog::Run() {
         panel_ ? panel_->VisibleDesktop().bottom() + 1 : (owner ? owner->height() : height());
     if (owner) move(Placement(owner->size(), visibleBottom, size()));
     raise();
+    show();
     edit_->setFocus();
     const DialogInputOnly inputOnly(this, panel_);
     return exec();

@@ -38,9 +38,11 @@ class AddBookmarkDialog : public QDialog {
     // leaves free.
     static QPoint Placement(const QSize& owner, int visibleBottom, const QSize& dialog);
 
+    // Escape, as Cancel.
+    void reject() override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void reject() override;
 
   private:
     void OnSave();

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ControlId.h"
+#include "platform/InputPanel.h"
+#include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "resources/MenuDefinition.h"
+#include "support/FileBytes.h"
+#include "support/ReaderFixture.h"
+#include "support/ReaderHandbook.h"
+#include "views/bookmarks/AddBookmarkDialog.h"
+#include "views/bookmarks/BookmarksPage.h"
+#include "views/bottombar/BottomBar.h"
+#include "views/checklist/FakeCheckListView.h"
+#include "views/common/TitleStrip.h"
+#include "views/edit/EditView.h"
+#include "views/history/HistoryView.h"
+#include "views/lists/FakeListView.h"
+#include "views/notes/NoteForm.h"
+#include "views/notes/NotesPage.h"
+
+namespace vg {
+namespace {
+
+// The reader handbook with unique ids on the agents' entries, so they can be bookmarked.
+HandbookModel BookmarkableHandbook() {
+    HandbookModel handbook = test::ReaderHandbook();
+    handbook.pages[2].tables[1].uids = {{1, 1101}, {2, 1102}, {3, 1103}};
+    return handbook;
+}
+
+class UserListsTest : public ::testing::Test {
+  protected:
+    UserListsTest() : reader_(BookmarkableHandbook()) {
+        reader_.Start();
+        // Focus and the input panel's typing need the window active.
+        reader_.window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&reader_.window()));
+        // The offscreen platform may report a keyboard, beside which the panel stays closed.
+        panel().SetKeyboardAttached(false);
+    }
+
+    Navigator& nav() { return reader_.navigator(); }
+    History& history() { return nav().History()->Model(); }
+    BookmarksPage& bookmarks() { return *nav().Find<BookmarksPage>(); }
+    NotesPage& notes() { return *nav().Find<NotesPage>(); }
+    EditView& form() { return nav().Find<NoteForm>()->Form(); }
+    InputPanel& panel() { return *reader_.window().Panel(); }
+    QWidget* BarButton(int id) { return FindControl(nav().Bar(), id); }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Runs `inside` while the Add Bookmark dialog of command 40023 is open, if it opens.
+    void AddBookmark(const std::function<void(AddBookmarkDialog&)>& inside) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = reader_.window().findChild<AddBookmarkDialog*>();
+            opened = dialog && dialog->isVisible();
+            if (dialog) inside(*dialog);
+            // A dialog the case left open must not hold the test up.
+            if (dialog && dialog->isVisible()) dialog->reject();
+        });
+        reader_.window().OnCommand(kCmdAddBookmark);
+        QCoreApplication::processEvents();
+        dialogOpened_ = opened;
+    }
+    void TypeAndSave(AddBookmarkDialog& dialog, const QString& title) {
+        dialog.Edit()->setText(title);
+        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+    }
+    std::vector<std::string> Rows(const FakeCheckListView& page) {
+        std::vector<std::string> rows;
+        QListWidget* box = FindControl<QListWidget>(page.List(), FakeListView::kListBoxId);
+        for (int i = 0; i < box->count(); ++i) rows.push_back(box->item(i)->text().toStdString());
+        return rows;
+    }
+
+    test::ReaderFixture reader_;
+    bool dialogOpened_ = false;
+};
+
+TEST_F(UserListsTest, AddBookmarkTellsOnceWhyAPlaceCannotTakeOne) {
+    AddBookmark([](AddBookmarkDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(dialogOpened_);
+    ASSERT_EQ(reader_.messages.size(), 1u);
+    EXPECT_EQ(reader_.messages[0].text, "You can't place a bookmark here.");
+    EXPECT_EQ(reader_.messages[0].caption, "Vantrel Guide 2006");
+    EXPECT_EQ(reader_.messages[0].style, kMbOk | kMbIconWarning);
+
+    nav().FollowLink("L040001");
+    AddBookmark([this](AddBookmarkDialog& dialog) { TypeAndSave(dialog, "Penicillin"); });
+    EXPECT_TRUE(dialogOpened_);
+    reader_.messages.clear();
+    AddBookmark([](AddBookmarkDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(dialogOpened_);
+    ASSERT_EQ(reader_.messages.size(), 1u);
+    EXPECT_EQ(reader_.messages[0].text, "You can't place a bookmark here. Bookmark exists.");
+}
+
+TEST_F(UserListsTest, TheDialogSitsAboveTheOpenInputPanelAndTypesOnIt) {
+    nav().FollowLink("L040001");
+    AddBookmark([this](AddBookmarkDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "              Add Bookmark");
+        EXPECT_TRUE(panel().IsOpen());
+        const QRect visible = panel().VisibleDesktop();
+        EXPECT_EQ(dialog.pos(),
+                  QPoint((240 - dialog.width()) / 2, (visible.bottom() + 1 - dialog.height()) / 2));
+        const QRect client(1, 1 + AddBookmarkDialog::kCaptionHeight, 215, 55);
+        EXPECT_EQ(dialog.Edit()->geometry(), QRect(client.left() + 10, client.top() + 7, 195, 18));
+        EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kSaveId)->geometry(),
+                  QRect(client.left() + 10, client.top() + 32, 90, 18));
+        EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kCancelId)->geometry(),
+                  QRect(client.left() + 115, client.top() + 32, 90, 18));
+        EXPECT_TRUE(dialog.Edit()->hasFocus());
+
+        // Save with nothing typed keeps the dialog open.
+        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+        EXPECT_TRUE(dialog.isVisible());
+        // The menu bar takes no tap while the dialog runs; the input panel types into it.
+        QTest::mouseClick(reader_.window().Menu(), Qt::LeftButton, {}, QPoint(5, 5));
+        const int rowHeight = panel().height() / 5;
+        for (int key : {0, 1, 2})  // q, w, e
+            QTest::mouseClick(&panel(), Qt::LeftButton, {},
+                              QPoint(12 + 24 * key, rowHeight + rowHeight / 2));
+        EXPECT_EQ(dialog.Edit()->text(), "qwe");
+        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+    });
+    EXPECT_FALSE(panel().IsOpen());
+    EXPECT_EQ(bookmarks().List().ItemText(0), "qwe");
+    EXPECT_EQ(bookmarks().List().LocationId(0), 1101u);
+    EXPECT_TRUE(reader_.messages.empty());
+}
+
+TEST_F(UserListsTest, ATitleAlreadyUsedKeepsTheDialogOpenAndCancelStoresNothing) {
+    nav().FollowLink("L040001");
+    AddBookmark([this](AddBookmarkDialog& dialog) { TypeAndSave(dialog, "Dose"); });
+    nav().FollowLink("L040002");
+    AddBookmark([this](AddBookmarkDialog& dialog) {
+        TypeAndSave(dialog, "Dose");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Edit()->text(), "Dose");
+        Click(FindControl(&dialog, AddBookmarkDialog::kCancelId));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(bookmarks().List().RecordCount(), 1);
+    AddBookmark([this](AddBookmarkDialog& dialog) { TypeAndSave(dialog, "dose"); });
+    EXPECT_EQ(bookmarks().List().RecordCount(), 2);
+    EXPECT_FALSE(panel().IsOpen());
+}
+
+TEST_F(UserListsTest, TheBookmarksPageOpensABookmarkAndDeletesTheCheckedOnes) {
+    for (const char* link : {"L040001", "L040002", "L040003"}) {
+        nav().FollowLink(link);
+        AddBookmark([this, link](AddBookmarkDialog& dialog) { TypeAndSave(dialog, link); });
+    }
+    reader_.window().OnCommand(kCmdViewBookmarks);
+    EXPECT_EQ(nav().CurrentViewCode(), kViewBookmarks);
+    EXPECT_EQ(history().Entries().back().title, "Bookmarks");
+    EXPECT_EQ(nav().Bar()->CurrentMode(), BottomBar::kModeBookmarks);
+    FakeCheckListView& page = bookmarks().Page();
+    EXPECT_EQ(page.objectName(), "t_fakechecklist");
+    EXPECT_EQ(FindControl<TitleStrip>(&page, FakeCheckListView::kTitleId)->Text(), "Bookmarks");
+    EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040002", "L040003"}));
+    EXPECT_TRUE(BarButton(BottomBar::kDeleteId)->isVisible());
+    EXPECT_FALSE(BarButton(BottomBar::kAddId)->isVisible());
+
+    Click(page.Box(1));
+    Click(BarButton(BottomBar::kDeleteId));
+    EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040003"}));
+    EXPECT_FALSE(page.Box(0)->isChecked());
+    EXPECT_FALSE(page.Box(2)->isVisible());
+
+    QListWidget* box = FindControl<QListWidget>(page.List(), FakeListView::kListBoxId);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(1)).center());
+    EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);
+    EXPECT_EQ(history().Entries().back().tableField, test::kAgentsField);
+    EXPECT_EQ(history().Entries().back().records, std::vector<std::uint16_t>{3});
+}
+
+TEST_F(UserListsTest, NotesAreWrittenSavedEditedAndDeletedThroughTheBottomBar) {
+    reader_.window().OnCommand(kCmdViewNotes);
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteList);
+    EXPECT_EQ(history().Entries().back().title, "Notes");
+    EXPECT_TRUE(BarButton(BottomBar::kAddId)->isVisible());
+    EXPECT_EQ(BarButton(BottomBar::kDeleteId)->x(), 130);
+    const int entries = history().EntryCount();
+
+    Click(BarButton(BottomBar::kAddId));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+    EXPECT_TRUE(reader_.program().noteEditing);
+    EXPECT_TRUE(panel().IsOpen());
+    EXPECT_EQ(history().EntryCount(), entries);
+    EXPECT_EQ(FindControl<TitleStrip>(&form(), EditView::kHeadingId)->Text(), "New Note:");
+    EXPECT_TRUE(form().TitleBox()->hasFocus());
+    // Every command waits for Save or Cancel.
+    reader_.window().OnCommand(kCmdHome);
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+
+    // Save with an empty title keeps the form.
+    form().TextBox()->setPlainText("Twice a day.");
+    Click(BarButton(BottomBar::kSaveId));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+    QTest::keyClicks(form().TitleBox(), "Doses");
+    Click(BarButton(BottomBar::kSaveId));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteList);
+    EXPECT_FALSE(reader_.program().noteEditing);
+    EXPECT_FALSE(panel().IsOpen());
+    EXPECT_EQ(Rows(notes().Page()), std::vector<std::string>{"Doses"});
+    const std::string record = test::ReadFile(reader_.ContentDir() / "notes.vsd");
+    EXPECT_EQ(record.substr(0, 4), std::string(4, '\0'));  // from the notes page's Add
+    EXPECT_EQ(record.size(), 12u + 5u + 12u);
+
+    // A tap on the row opens it; Cancel changes no file.
+    QListWidget* box = FindControl<QListWidget>(notes().Page().List(), FakeListView::kListBoxId);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(0)).center());
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+    EXPECT_TRUE(reader_.program().noteEditing);
+    EXPECT_EQ(FindControl<TitleStrip>(&form(), EditView::kHeadingId)->Text(), "Edit Note:");
+    EXPECT_EQ(form().GetTitle(), "Doses");
+    EXPECT_EQ(form().GetText(), "Twice a day.");
+    form().TextBox()->setPlainText("Changed");
+    Click(BarButton(BottomBar::kCancelId));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteList);
+    EXPECT_EQ(test::ReadFile(reader_.ContentDir() / "notes.vsd"), record);
+
+    Click(notes().Page().Box(0));
+    Click(BarButton(BottomBar::kDeleteId));
+    EXPECT_TRUE(Rows(notes().Page()).empty());
+    EXPECT_EQ(notes().List().RecordCount(), 0);
+}
+
+TEST_F(UserListsTest, TheMenuStartsANoteWhoseRecordSaysSo) {
+    nav().FollowLink("L040001");
+    reader_.window().OnCommand(kCmdAddNote);
+    ASSERT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+    form().SetFields("Title", "Line one\r\nLine two");
+    Click(BarButton(BottomBar::kSaveId));
+    // Back to the page the form was reached from.
+    EXPECT_EQ(nav().CurrentViewCode(), kViewContentPage);
+    const std::string record = test::ReadFile(reader_.ContentDir() / "notes.vsd");
+    EXPECT_EQ(record.substr(0, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(record.substr(17), "Line one\r\nLine two");
+}
+
+TEST_F(UserListsTest, EveryBookmarkAndNoteIsThereAfterTheReaderEnds) {
+    nav().FollowLink("L040001");
+    AddBookmark([this](AddBookmarkDialog& dialog) { TypeAndSave(dialog, "Kept"); });
+    reader_.window().OnCommand(kCmdAddNote);
+    form().SetFields("Note", "text");
+    Click(BarButton(BottomBar::kSaveId));
+    const auto dir = reader_.ContentDir();
+    reader_.Close();
+    // Compacted as the lists went: nothing but the records.
+    EXPECT_EQ(std::filesystem::file_size(dir / "bookmarks.vsd"), 4u + 4u);
+    EXPECT_EQ(std::filesystem::file_size(dir / "notes.vsd"), 12u + 4u + 4u);
+    BookmarkList bookmarks(dir);
+    NoteList notes(dir);
+    EXPECT_EQ(bookmarks.ItemText(0), "Kept");
+    EXPECT_EQ(notes.ItemText(0), "Note");
+}
+
+}  // namespace
+}  // namespace vg

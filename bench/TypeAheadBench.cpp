@@ -103,6 +103,16 @@ void BM_IndexFindPrefix(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexFindPrefix);
 
+// The first letter typed after the index opens also reads every entry's label once.
+void BM_IndexFirstFindPrefix(benchmark::State& state) {
+    TypeAhead& typeAhead = Shared();
+    for (auto _ : state) {
+        const IndexRows rows(typeAhead.database, typeAhead.pages);
+        benchmark::DoNotOptimize(FindPrefix(rows, typeAhead.typed.front(), true));
+    }
+}
+BENCHMARK(BM_IndexFirstFindPrefix)->Unit(benchmark::kMillisecond);
+
 void BM_SqliteFirstLabelAtOrAfter(benchmark::State& state) {
     TypeAhead& typeAhead = Shared();
     sqlite3_stmt* select = nullptr;

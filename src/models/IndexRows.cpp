@@ -25,9 +25,21 @@ std::string IndexRows::ItemText(int row) const {
     return CutToCharacters(text, kTextBuffer - 1);
 }
 
+const std::vector<std::string_view>& IndexRows::Labels() const {
+    if (labelCache_.empty()) {
+        labelCache_.reserve(entries_.RowCount());
+        for (int row = 0; row < RowCount(); ++row)
+            labelCache_.push_back(
+                database_.TextBytes(labels_.TextNumber(kIndexLabelText, LabelRow(row))));
+    }
+    return labelCache_;
+}
+
 int IndexRows::CompareRow(int row, std::string_view key) const {
-    return labels_.CompareTextPrefix(kIndexLabelText, LabelRow(row), key,
-                                     static_cast<int>(key.size()));
+    const auto& labels = Labels();
+    std::string_view label =
+        row >= 0 && row < static_cast<int>(labels.size()) ? labels[row] : std::string_view();
+    return CompareTextIgnoringCase(label.substr(0, key.size()), key);
 }
 
 PlaceRequest IndexRows::Target(int row) const {

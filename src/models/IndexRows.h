@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "database/TableReader.h"
 #include "models/ListRowSource.h"
@@ -27,10 +29,15 @@ class IndexRows : public ListRowSource {
 
   private:
     int LabelRow(int row) const;
+    // Every entry's label in place in the open handbook, in entry order, read at the first
+    // comparison: a search then compares in memory instead of walking an entry, its label row
+    // and the text directory at each step, and opening the index costs nothing extra.
+    const std::vector<std::string_view>& Labels() const;
 
     ContentDatabase& database_;
     TableReader entries_;
     TableReader labels_;
+    mutable std::vector<std::string_view> labelCache_;
 };
 
 }  // namespace vg

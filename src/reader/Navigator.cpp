@@ -192,23 +192,21 @@ void Navigator::CreateViews() {
 
     // The user's lists come after the history in the table, so they compact their files before
     // it goes; the note form goes before the notes page whose list it fills.
-    auto& bookmarks = Add(kViewBookmarks,
-                          std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
+    auto& bookmarks = Add(
+        kViewBookmarks, std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
     QObject::connect(&bookmarks, &BookmarksPage::placeRequested, &bookmarks,
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     auto& notes = Add(kViewNoteList, std::make_unique<NotesPage>(program_, mainWindow_));
-    auto& noteForm =
-        Add(kViewNoteForm, std::make_unique<NoteForm>(program_, mainWindow_, notes));
+    auto& noteForm = Add(kViewNoteForm, std::make_unique<NoteForm>(program_, mainWindow_, notes));
     QObject::connect(&notes, &NotesPage::noteChosen, &notes, [this](int row) {
         OpenNoteForm(PageDirectory::kNotes, static_cast<std::uint16_t>(row + 1));
     });
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(),
-                     [this, &bookmarks, &notes] {
-                         if (bar_->CurrentMode() == BottomBar::kModeBookmarks)
-                             bookmarks.DeleteChecked();
-                         else if (bar_->CurrentMode() == BottomBar::kModeNotes)
-                             notes.DeleteChecked();
-                     });
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(), [this, &bookmarks, &notes] {
+        if (bar_->CurrentMode() == BottomBar::kModeBookmarks)
+            bookmarks.DeleteChecked();
+        else if (bar_->CurrentMode() == BottomBar::kModeNotes)
+            notes.DeleteChecked();
+    });
     QObject::connect(bar_.get(), &BottomBar::addClicked, bar_.get(), [this, &noteForm] {
         noteForm.PrepareNewNote(0);
         OpenNoteForm(PageDirectory::kNewNote, 0);

@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
-#include "resources/DialogButtons.h"
 #include "resources/BarBitmaps.h"
+#include "resources/DialogButtons.h"
 #include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
 

@@ -23,7 +23,7 @@ enum BitmapId : int {
     kBmpAddButton = 282,
     kBmpCancelButton = 283,
     kBmpCancelButtonPressed = 284,
-    kBmpJumpArrow = 338,  // 12 x 12, an upward arrow
+    kBmpJumpArrow = 338,          // 12 x 12, an upward arrow
     kBmpDialogSavePressed = 341,  // 90 x 18 Add Bookmark dialog button faces from here on
     kBmpDialogCancel = 342,
     kBmpDialogCancelPressed = 343,

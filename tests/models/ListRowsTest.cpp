@@ -136,8 +136,9 @@ TEST(TableRows, ReadsTheShownColumnAndTheOthers) {
     ContentDatabase database;
     database.OpenDatabase(dir.Path());
     const TableRows key(database, test::kKeyField - 1, kKeyAbbreviation);
-    ASSERT_EQ(key.RowCount(), 1);
+    ASSERT_EQ(key.RowCount(), 2);
     EXPECT_EQ(key.ItemText(0), "IV");
+    EXPECT_EQ(key.ItemText(1), "PO");
     EXPECT_EQ(key.Text(0, kKeyMeaning), "intravenous");
     EXPECT_EQ(FindPrefix(key, "i", true), 0);
     EXPECT_EQ(key.Text(5, kKeyMeaning), "");  // a row beyond the table reads as empty

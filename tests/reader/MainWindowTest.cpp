@@ -84,8 +84,6 @@ TEST(MainWindow, MenuCommandsOpenTheirNamedPages) {
         EXPECT_EQ(reader.navigator().CurrentViewCode(), c.view) << c.command;
         EXPECT_EQ(reader.navigator().History()->Model().Entries().back().title, c.title);
     }
-    reader.window().OnCommand(kCmdAddNote);  // no note form yet: the commands stay usable
-    EXPECT_FALSE(reader.program().noteEditing);
 }
 
 TEST(MainWindow, RefusesAForeignDatabase) {

@@ -34,33 +34,16 @@ struct Options {
     std::string link;
 };
 
-std::string Utf8(std::u16string_view text) {
-    std::string utf8;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 // The text with each link's anchor text followed by its target: "±1[L1d0001]".
 std::string WithTargets(std::u16string_view text, const std::vector<LinkSpan>& links) {
     std::string out;
     int done = 0;
     for (const LinkSpan& link : links) {
         const int end = std::max(link.last + 1, link.first);
-        out += Utf8(text.substr(done, end - done)) + "[" + link.target + "]";
+        out += Utf8Encode(text.substr(done, end - done)) + "[" + link.target + "]";
         done = end;
     }
-    return out + Utf8(text.substr(done));
+    return out + Utf8Encode(text.substr(done));
 }
 
 // A number option's value in [low, high]; nothing (with a message) otherwise.
@@ -184,7 +167,7 @@ int RunCrossReference(ContentDatabase& database, CommandContext& context) {
                             << grid.ColumnCount() << " columns)\n";
                 return kExitFailure;
             }
-            context.out << Utf8(grid.PathText(options->row, options->column)) << '\n';
+            context.out << Utf8Encode(grid.PathText(options->row, options->column)) << '\n';
             return kExitOk;
         case Detail::Footnote:
             return PrintText(context, grid.FootnoteText(options->link),

@@ -45,4 +45,21 @@ std::u16string Utf8Decode(std::string_view text, int maxCount) {
     return decoded;
 }
 
+std::string Utf8Encode(std::u16string_view text) {
+    std::string encoded;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            encoded += static_cast<char>(c);
+        } else if (c < 0x800) {
+            encoded += static_cast<char>(0xC0 | (c >> 6));
+            encoded += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            encoded += static_cast<char>(0xE0 | (c >> 12));
+            encoded += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            encoded += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return encoded;
+}
+
 }  // namespace vg

@@ -16,4 +16,7 @@ int Utf8Length(std::string_view text);
 // a stray continuation byte starts a two-byte character.
 std::u16string Utf8Decode(std::string_view text, int maxCount = -1);
 
+// The inverse of Utf8Decode: each character as one to three bytes.
+std::string Utf8Encode(std::u16string_view text);
+
 }  // namespace vg

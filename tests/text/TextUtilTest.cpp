@@ -59,6 +59,7 @@ TEST(Utf8, LengthAndDecode) {
     EXPECT_EQ(Utf8Decode(mixed, 0), u"");
     EXPECT_EQ(Utf8Decode(std::string("ab\0cd", 5)), u"ab");
     EXPECT_EQ(Utf8Length(std::string("ab\0cd", 5)), 2);
+    EXPECT_EQ(Utf8Encode(Utf8Decode(mixed)), mixed);
 }
 
 TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {

@@ -26,22 +26,26 @@ class PopupText : public QWidget {
         update();
     }
 
+    // The box was made its widest line plus both margins wide, so the text wraps at the box's
+    // width less the margins; a box of the owner's size (a word too wide for it) shows what
+    // fits.
+    std::vector<std::u16string_view> Lines() const {
+        const int wrapWidth = parentWidget()->width() - 2 * geometry_.horizontalMargin;
+        auto lines = WrapPopupText(text_, wrapWidth, QtFontMetrics(font()));
+        if (!lines) return {text_};
+        return *lines;
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setFont(font());
         p.setPen(Qt::black);
-        const QtFontMetrics metrics(font());
         const int lineHeight =
-            geometry_.lineHeight != 0 ? geometry_.lineHeight : metrics.LineHeight();
+            geometry_.lineHeight != 0 ? geometry_.lineHeight : QtFontMetrics(font()).LineHeight();
         const int rowHeight = lineHeight + 2 * geometry_.verticalMargin;
-        // The box was made wide enough for these lines; a box of the owner's size (a word too
-        // wide for it) shows what fits.
-        const int wrapWidth = width() + kInset - 2 * geometry_.horizontalMargin;
-        auto lines = WrapPopupText(text_, wrapWidth, metrics);
-        if (!lines) lines = std::vector<std::u16string_view>{text_};
         QRect row(geometry_.horizontalMargin - kInset, 0, width(), rowHeight);
-        for (std::u16string_view line : *lines) {
+        for (std::u16string_view line : Lines()) {
             p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, ToQString(line));
             row.translate(0, rowHeight);
         }
@@ -85,6 +89,11 @@ PixelRect PopupView::ComputeRect(const PixelRect& owner, const PixelRect& anchor
                                  const QString& text) const {
     return geometry_.ComputeRect(owner, anchor, text.toStdU16String(),
                                  QtFontMetrics(textControl_->font()));
+}
+
+std::vector<std::u16string> PopupView::ShownLines() const {
+    const auto lines = static_cast<const PopupText*>(textControl_)->Lines();
+    return {lines.begin(), lines.end()};
 }
 
 void PopupView::Show(int command) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "models/PopupRect.h"
 
@@ -29,6 +31,8 @@ class PopupView : public QWidget {
     void Show(int command);
     bool IsVisible() const { return visible_; }
     const QString& Text() const { return text_; }
+    // The lines the shown box draws, one per row.
+    std::vector<std::u16string> ShownLines() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -282,6 +282,10 @@ TEST_F(CrossReferenceViewTest, ACellTapShowsItsPathInTheTip) {
     // Wider than the room beside the cell: against the right edge, 13 pixels short of the view's.
     EXPECT_EQ(tip.geometry().right() + 1, view().width() - 13);
     EXPECT_EQ(tip.geometry().top(), 33);
+    // It draws every line it was sized for, 18 pixels each, the cell text last.
+    const auto lines = tip.ShownLines();
+    EXPECT_EQ(static_cast<int>(lines.size()) * 18 + 1, tip.height());
+    EXPECT_EQ(lines.back(), u"d0o1");
     // A tap on the tip closes it.
     QTest::mouseClick(const_cast<PopupView*>(&tip), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(tip.IsVisible());

@@ -118,6 +118,8 @@ TEST_F(TableTreeViewTest, AHeldItemShowsItsTextAndTheNextTapOnlyClosesIt) {
     QTest::qWait(TreeControl::kLongPressMs + 100);
     EXPECT_TRUE(tree().Popup().IsVisible());
     EXPECT_EQ(tree().Popup().Text(), "Cephalosporins:");
+    // One line, drawn whole in the box made for it.
+    EXPECT_EQ(tree().Popup().ShownLines(), std::vector<std::u16string>{u"Cephalosporins:"});
     QTest::mouseRelease(tree().viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(tree().Popup().IsVisible());
     EXPECT_EQ(tree().SelectedItem(), nullptr);

@@ -432,6 +432,7 @@ void CrossReferenceView::ToggleHighlight(const GridHeader& header) {
 
 void CrossReferenceView::Show(int command) {
     if (command == 0) {
+        tip_->Show(0);
         hide();
         return;
     }
@@ -529,6 +530,8 @@ void CrossReferenceView::ScrollVertically(ScrollCode code, int thumb) {
 
 void CrossReferenceView::ScrollTo(int hs, int vs) {
     if (hs == hs_ && vs == vs_) return;
+    // The tip names a cell; once the grid moves it would stand beside another one.
+    tip_->Show(0);
     hs_ = hs;
     vs_ = vs;
     horizontalBar_->setValue(hs_);
@@ -685,6 +688,7 @@ void CrossReferenceView::ShowTip(const Hit& hit) {
 
 void CrossReferenceView::Compare() {
     if (!table_.Compare()) return;
+    tip_->Show(0);
     WaitCursor wait;
     wait.Show();
     fullRedraw_ = true;
@@ -695,6 +699,7 @@ void CrossReferenceView::Compare() {
 }
 
 void CrossReferenceView::Restore() {
+    tip_->Show(0);
     WaitCursor wait;
     wait.Show();
     table_.Restore();

@@ -289,6 +289,22 @@ TEST_F(CrossReferenceViewTest, ACellTapShowsItsPathInTheTip) {
     // A tap on the tip closes it.
     QTest::mouseClick(const_cast<PopupView*>(&tip), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(tip.IsVisible());
+    // So does anything that moves the grid under it, or hides the grid.
+    const std::function<void()> movers[] = {
+        [&] { view().ScrollHorizontally(ScrollCode::LineForward); },
+        [&] {
+            QTest::mouseClick(Control<QPushButton>(CrossReferenceView::kRestoreId), Qt::LeftButton);
+        },
+        [&] { view().Show(0); },
+    };
+    for (const auto& move : movers) {
+        view().Show(1);
+        view().ScrollHorizontally(ScrollCode::Thumb, 0);
+        Click(cell);
+        ASSERT_TRUE(tip.IsVisible());
+        move();
+        EXPECT_FALSE(tip.IsVisible());
+    }
 }
 
 TEST_F(CrossReferenceViewTest, AGroupGridComesBackAsItWasLeft) {

@@ -7,6 +7,23 @@
 
 namespace vg {
 
+namespace {
+
+// "LINK" or "LINK,RECORD" with RECORD a number from 0 to 65535.
+std::optional<GoTarget> ParseGoTarget(const std::string& value) {
+    const std::size_t comma = value.find(',');
+    if (comma == std::string::npos) return GoTarget{value, std::nullopt};
+    const std::string record = value.substr(comma + 1);
+    if (record.empty() || record.size() > 5 ||
+        record.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long number = std::stoul(record);
+    if (number > 0xFFFF) return std::nullopt;
+    return GoTarget{value.substr(0, comma), static_cast<std::uint16_t>(number)};
+}
+
+}  // namespace
+
 ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
     ReaderOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -31,8 +48,10 @@ ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
             options.content = *content;
         } else if (auto file = value("--screenshot")) {
             options.screenshot = *file;
-        } else if (auto link = value("--go")) {
-            options.go = *link;
+        } else if (auto target = value("--go")) {
+            options.go = ParseGoTarget(*target);
+            if (!options.go)
+                options.error = "--go takes LINK or LINK,RECORD with RECORD from 0 to 65535";
         } else if (auto factor = value("--scale")) {
             options.scale = ParseWindowScale(*factor);
             if (!options.scale) options.error = BadWindowScale(*factor);
@@ -56,8 +75,9 @@ std::string ReaderUsage() {
         "                     opens only when asked for with Ctrl+Shift+K)\n"
         "  --screenshot FILE  start without a display, go to the home page, save the whole\n"
         "                     window as a PNG image in FILE and exit\n"
-        "  --go LINK          with --screenshot: follow the link address LINK (e.g. L030001)\n"
-        "                     after the home page, before the picture is taken\n"
+        "  --go LINK[,RECORD] with --screenshot: follow the link address LINK (e.g. L030001)\n"
+        "                     after the home page, before the picture is taken; RECORD is a\n"
+        "                     second record number (a grid's mode: L140002,2)\n"
         "  --scale FACTOR     draw the whole window FACTOR times larger: 1 to 4 in steps of\n"
         "                     0.25 (default: $VANTREL_SCALE, else the factor last given)\n"
         "  --version          print the version and exit\n"

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vg {
+
+// Where a screenshot run goes before the picture: a link address, and for places that need one
+// (a cross-reference grid: group and mode), a second record number.
+struct GoTarget {
+    std::string link;
+    std::optional<std::uint16_t> secondRecord;
+};
 
 // The reader's command line.
 struct ReaderOptions {
@@ -14,9 +22,9 @@ struct ReaderOptions {
     bool noSip = false;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::string> go;  // a link address to follow before the screenshot
-    std::optional<double> scale;    // the window scale
-    std::string error;              // non-empty when the command line is wrong
+    std::optional<GoTarget> go;   // where to go before the screenshot
+    std::optional<double> scale;  // the window scale
+    std::string error;            // non-empty when the command line is wrong
 };
 
 ReaderOptions ParseReaderOptions(const std::vector<std::string>& args);

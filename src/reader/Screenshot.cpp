@@ -9,15 +9,28 @@
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "text/ExitStatus.h"
+#include "text/LinkAddress.h"
 
 namespace vg {
 
 namespace {
 constexpr int kStartupTimeoutMs = 20000;
+
+void GoTo(Navigator& navigator, const GoTarget& target) {
+    if (!target.secondRecord) {
+        navigator.FollowLink(target.link);
+        return;
+    }
+    const std::optional<ParsedLink> link = ParseLinkAddress(target.link);
+    if (!link) return;  // too short to read, as a followed link
+    const std::uint16_t records[] = {static_cast<std::uint16_t>(link->record),
+                                     *target.secondRecord};
+    navigator.Navigate(link->tableField, records, link->anchor, true);
+}
 }  // namespace
 
 int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::path& file,
-                   const std::optional<std::string>& link) {
+                   const std::optional<GoTarget>& target) {
     bool timedOut = false;
     QTimer::singleShot(kStartupTimeoutMs, [&timedOut] { timedOut = true; });
     // The intro screen's timer event is what brings the home page: wait for events, not time.
@@ -33,7 +46,7 @@ int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::
         }
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    if (link) window.GetNavigator()->FollowLink(*link);
+    if (target) GoTo(*window.GetNavigator(), *target);
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     if (!picture.save(QString::fromStdString(file.string()), "PNG")) {

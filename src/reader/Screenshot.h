@@ -2,16 +2,17 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
+
+#include "reader/ReaderOptions.h"
 
 namespace vg {
 
 class MainWindow;
 class Program;
 
-// Waits until start-up has shown the home page, follows `link` if given, and saves the whole
+// Waits until start-up has shown the home page, goes to `target` if given, and saves the whole
 // window as a PNG. Returns the exit status: 0 saved, 1 not.
 int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::path& file,
-                   const std::optional<std::string>& link);
+                   const std::optional<GoTarget>& target);
 
 }  // namespace vg

@@ -156,11 +156,22 @@ TEST(ReaderOptions, CommandLine) {
     EXPECT_EQ(options.content, std::filesystem::path("/c"));
     EXPECT_TRUE(options.noSip);
     EXPECT_EQ(options.screenshot, std::filesystem::path("a.png"));
-    EXPECT_EQ(options.go, "L020000");
+    ASSERT_TRUE(options.go);
+    EXPECT_EQ(options.go->link, "L020000");
+    EXPECT_FALSE(options.go->secondRecord);
+    const ReaderOptions grid = ParseReaderOptions({"--screenshot", "a.png", "--go=L140002,65535"});
+    ASSERT_TRUE(grid.go);
+    EXPECT_EQ(grid.go->link, "L140002");
+    EXPECT_EQ(grid.go->secondRecord, 65535);
     EXPECT_TRUE(ParseReaderOptions({"--help"}).help);
     EXPECT_TRUE(ParseReaderOptions({"--version"}).version);
-    for (std::vector<std::string> wrong :
-         {std::vector<std::string>{"--content"}, {"--bogus"}, {"--go", "L000000"}})
+    for (std::vector<std::string> wrong : {std::vector<std::string>{"--content"},
+                                           {"--bogus"},
+                                           {"--go", "L000000"},
+                                           {"--screenshot", "a.png", "--go", "L140002,"},
+                                           {"--screenshot", "a.png", "--go", "L140002,65536"},
+                                           {"--screenshot", "a.png", "--go", "L140002,-1"},
+                                           {"--screenshot", "a.png", "--go", "L140002,2x"}})
         EXPECT_FALSE(ParseReaderOptions(wrong).error.empty());
 }
 

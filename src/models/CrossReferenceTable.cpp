@@ -48,9 +48,11 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     const int first = PageRoles::FirstTable(database_, request.table);
     const int groupKey = request.groupKey;
     const int mode = request.tableMode;
-    // A transposed request is stored as a group request, so only group requests are kept.
+    // A transposed request is stored as a group request, so only group requests are kept, and
+    // only over a grid that is not transposed: a group request after a transposed one with the
+    // same key asks for the other grid.
     if (first == firstTable_ && groupKey == groupKey_ && mode == tableMode_ && groupKey != 0 &&
-        mode != kGridModeAll)
+        mode != kGridModeAll && !transposed_)
         return Load::Kept;
 
     firstTable_ = first;

@@ -174,6 +174,13 @@ TEST_F(CrossReferenceTableTest, TheSameGroupGridIsKeptAsItWasLeft) {
     EXPECT_EQ(Load(kCells, 1, kGridModeGroup), CrossReferenceTable::Load::Loaded);
     EXPECT_TRUE(table_.RowHeader(0).visible);
     EXPECT_EQ(table_.ColumnCount(), 3);
+
+    // The transposed grid of the same group is another grid, and so is the plain one after it.
+    EXPECT_EQ(Load(kCells, 1, kGridModeTransposed), CrossReferenceTable::Load::Loaded);
+    EXPECT_TRUE(table_.Transposed());
+    EXPECT_EQ(Load(kCells, 1, kGridModeGroup), CrossReferenceTable::Load::Loaded);
+    EXPECT_FALSE(table_.Transposed());
+    EXPECT_EQ(table_.ColumnCount(), 3);
 }
 
 TEST_F(CrossReferenceTableTest, GroupRangesAndBandsAcrossRowsAndColumns) {

@@ -13,7 +13,8 @@ using test::Vgtool;
 
 // A 1 x 1 GIF: the store's picture of figure 1.
 const std::string kGif(
-    "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+    "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;",
     35);
 
 class FigureCommandTest : public ::testing::Test {
@@ -57,7 +58,9 @@ TEST_F(FigureCommandTest, ReportsWhatItCannotDo) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const test::Outcome run = Vgtool(args);
         EXPECT_EQ(run.status, c.status);
-        if (!c.err.empty()) EXPECT_EQ(run.err, c.err);
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        }
     }
     std::filesystem::remove(dir_ / kImageStoreIndexName);
     EXPECT_EQ(Vgtool({"--content", Dir(), "figure", "0"}).status, 2);

@@ -233,7 +233,9 @@ TEST_F(RecordStoreTest, ReadRecordReadsOnlyInsideTheRecord) {
         SCOPED_TRACE(testing::Message() << c.index << " [" << c.from << ", " << c.to << ")");
         std::string buffer(c.room, '\0');
         EXPECT_EQ(store.ReadRecord(buffer, c.index, c.from, c.to), c.result);
-        if (c.result > 0) EXPECT_EQ(buffer.substr(0, c.result), c.bytes);
+        if (c.result > 0) {
+            EXPECT_EQ(buffer.substr(0, c.result), c.bytes);
+        }
     }
     EXPECT_EQ(store.RecordLength(1), 6);
     EXPECT_EQ(store.RecordLength(store.RecordCount()), -1);

@@ -15,7 +15,7 @@ using test::Vgtool;
 const std::string kGif(
     "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
     "D\x01\x00;",
-    35);
+    29);
 
 class FigureCommandTest : public ::testing::Test {
   protected:
@@ -35,7 +35,7 @@ TEST_F(FigureCommandTest, PrintsAndWritesAPictureWithoutChangingTheStore) {
     const auto out = dir_ / "figure.gif";
     const test::Outcome run = Vgtool({"--content", Dir(), "figure", "1", "--out", out.string()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "GIF 1 x 1, 35 bytes\n");
+    EXPECT_EQ(run.out, "GIF 1 x 1, 29 bytes\n");
     EXPECT_EQ(test::ReadFile(out), kGif);
     EXPECT_EQ(test::ReadFile(dir_ / kImageStoreIndexName), index);
 

@@ -4,34 +4,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "resources/BitmapCanvas.h"
 #include "resources/Bitmaps.h"
 
 namespace vg {
 
 namespace {
 
-// The colours of the home page's faces, so the bar's buttons read as the same family.
-const QColor kInk(0x1f, 0x3f, 0x7a);
-const QColor kPressedFace(0xbf, 0xdf, 0xff);
-const QColor kFaceBorder(0x6c, 0x86, 0xb0);
+using namespace bitmap;
 
 constexpr int kButtonWidth = 46;
 constexpr int kButtonHeight = 18;
-
-QFont PixelFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QImage Blank(int width, int height, qreal ratio, QColor fill = Qt::transparent) {
-    QImage image(qRound(width * ratio), qRound(height * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(fill);
-    return image;
-}
 
 QImage ButtonFace(const QString& label, bool pressed, qreal ratio) {
     QImage image = Blank(kButtonWidth, kButtonHeight, ratio);

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "resources/BarBitmaps.h"
+#include "resources/BitmapCanvas.h"
 #include "resources/DialogButtons.h"
 #include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
@@ -16,28 +17,7 @@ namespace vg {
 
 namespace {
 
-const QColor kInk(0x1f, 0x3f, 0x7a);
-const QColor kDisabledInk(0xa0, 0xa0, 0xa0);
-const QColor kBanner(0x1d, 0x4e, 0x9a);
-const QColor kPressedFace(0xbf, 0xdf, 0xff);
-const QColor kFaceBorder(0x6c, 0x86, 0xb0);
-
-QFont PixelFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// An image of the given size in logical pixels, with `ratio` device pixels to each, so that
-// what is painted on it is as sharp as the text of a scaled window.
-QImage Blank(int width, int height, qreal ratio, QColor fill = Qt::transparent) {
-    QImage image(qRound(width * ratio), qRound(height * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(fill);
-    return image;
-}
+using namespace bitmap;
 
 // One 16 x 16 menu-bar image, drawn in `ink` with its top left at (x, 0).
 void DrawMenuBarImage(QPainter& p, int index, int x, const QColor& ink) {

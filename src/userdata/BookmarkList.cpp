@@ -10,8 +10,9 @@ std::uint32_t DecodeId(std::string_view bytes) {
 }
 }  // namespace
 
-BookmarkList::BookmarkList(const std::filesystem::path& directory, StoreFileSystem& files)
-    : UserRecordList(directory, kStoreName, files) {}
+BookmarkList::BookmarkList(const std::filesystem::path& directory, StoreFileSystem& files,
+                           RecordStore::Access access)
+    : UserRecordList(directory, kStoreName, files, access) {}
 
 BookmarkList::Placement BookmarkList::CanPlaceBookmark(std::optional<std::uint32_t> id) const {
     if (!id || *id == 0) return Placement::NoLocation;

@@ -23,7 +23,8 @@ class BookmarkList : public UserRecordList {
     enum class Placement { Allowed, NoLocation, Exists };
 
     explicit BookmarkList(const std::filesystem::path& directory,
-                          StoreFileSystem& files = LocalStoreFileSystem());
+                          StoreFileSystem& files = LocalStoreFileSystem(),
+                          RecordStore::Access access = RecordStore::Access::ReadWrite);
 
     // The location's id, or nothing for a place without one (the home page, places the content
     // does not list). An id of 0 is no id.

@@ -11,8 +11,9 @@ void AppendField(std::string& record, std::uint32_t value) {
 }
 }  // namespace
 
-NoteList::NoteList(const std::filesystem::path& directory, StoreFileSystem& files)
-    : UserRecordList(directory, kStoreName, files) {}
+NoteList::NoteList(const std::filesystem::path& directory, StoreFileSystem& files,
+                   RecordStore::Access access)
+    : UserRecordList(directory, kStoreName, files, access) {}
 
 std::uint32_t NoteList::ReadField(int row, std::uint32_t offset) const {
     const std::string bytes = ReadBytes(row, offset, offset + 4);
@@ -46,8 +47,8 @@ Note NoteList::EditNote(int index) {
     return note;
 }
 
-bool NoteList::SaveNote(std::string_view title, std::string_view text) {
-    if (title.empty()) return false;
+NoteList::SaveResult NoteList::SaveNote(std::string_view title, std::string_view text) {
+    if (title.empty()) return SaveResult::NoTitle;
     const std::string_view storedTitle = CutToBytes(title, kMaxTitle);
     const std::uint32_t origin = editedIndex_ < 0 ? origin_ : ReadField(editedIndex_, 0);
     std::string record;
@@ -56,13 +57,12 @@ bool NoteList::SaveNote(std::string_view title, std::string_view text) {
     AppendField(record, static_cast<std::uint32_t>(text.size()));
     record += storedTitle;
     record += text;
-    if (editedIndex_ < 0)
-        store().AddRecord(record);
-    else
-        store().UpdateRecord(editedIndex_, record);
+    const int stored = editedIndex_ < 0 ? store().AddRecord(record)
+                                        : store().UpdateRecord(editedIndex_, record);
+    if (stored != 0) return SaveResult::Refused;
     origin_ = 0;
     editedIndex_ = -1;
-    return true;
+    return SaveResult::Stored;
 }
 
 std::string NoteList::ItemText(int row) const {

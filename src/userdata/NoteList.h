@@ -28,17 +28,27 @@ class NoteList : public UserRecordList {
     static constexpr std::size_t kMaxTitle = 255;
 
     explicit NoteList(const std::filesystem::path& directory,
-                      StoreFileSystem& files = LocalStoreFileSystem());
+                      StoreFileSystem& files = LocalStoreFileSystem(),
+                      RecordStore::Access access = RecordStore::Access::ReadWrite);
 
     // The form holds a new note from now on, started with this origin.
     void PrepareNewNote(std::uint32_t origin);
     // The note, which the form holds from now on; an unreadable record reads as an empty note,
     // and an index past the last starts a new note.
     Note EditNote(int index);
-    // Stores what the form holds: a new note at the end, or the edited note in its place. False
-    // when the title is empty (the form stays); true otherwise, also when the store could not
-    // take it. Either way after a true the form holds a new note again.
-    bool SaveNote(std::string_view title, std::string_view text);
+    // What `SaveNote` did with the form's content.
+    enum class SaveResult {
+        Stored,
+        // The title is empty: nothing is stored.
+        NoTitle,
+        // The store could not take the note (a failed store, a write refused): nothing is
+        // stored, and the list still holds the same note, so that it can be saved again.
+        Refused,
+    };
+
+    // Stores what the form holds: a new note at the end, or the edited note in its place. Once
+    // stored, the form holds a new note again.
+    SaveResult SaveNote(std::string_view title, std::string_view text);
     // -1 while the form holds a new note.
     int EditedIndex() const { return editedIndex_; }
     // The row's title, at most 255 bytes.

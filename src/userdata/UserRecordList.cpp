@@ -7,19 +7,20 @@ namespace vg {
 
 namespace {
 std::unique_ptr<RecordStore> OpenStore(const std::filesystem::path& directory,
-                                       std::string_view name, StoreFileSystem& files) {
+                                       std::string_view name, StoreFileSystem& files,
+                                       RecordStore::Access access) {
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    if (access == RecordStore::Access::ReadWrite)
+        std::filesystem::create_directories(directory, error);
     const std::string base(name);
     return std::make_unique<RecordStore>(directory / (base + kRecordIndexExtension),
-                                         directory / (base + kRecordDataExtension),
-                                         RecordStore::Access::ReadWrite, files);
+                                         directory / (base + kRecordDataExtension), access, files);
 }
 }  // namespace
 
 UserRecordList::UserRecordList(const std::filesystem::path& directory, std::string_view name,
-                               StoreFileSystem& files)
-    : store_(OpenStore(directory, name, files)) {}
+                               StoreFileSystem& files, RecordStore::Access access)
+    : store_(OpenStore(directory, name, files, access)) {}
 
 UserRecordList::~UserRecordList() {
     store_->Compact();

@@ -17,9 +17,10 @@ namespace vg {
 // the list goes, at the end of the run.
 class UserRecordList {
   public:
-    // The directory is created when it is missing.
+    // The directory is created when it is missing. A list opened read-only changes no file.
     UserRecordList(const std::filesystem::path& directory, std::string_view name,
-                   StoreFileSystem& files);
+                   StoreFileSystem& files,
+                   RecordStore::Access access = RecordStore::Access::ReadWrite);
     virtual ~UserRecordList();
     UserRecordList(const UserRecordList&) = delete;
     UserRecordList& operator=(const UserRecordList&) = delete;

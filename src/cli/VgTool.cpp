@@ -13,6 +13,7 @@
 #include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
 #include "cli/RecordCommand.h"
+#include "cli/UserStoreCommands.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ const Command kCommands[] = {
      {},
      RunFigure,
      2},
+    {"bookmarks",
+     "STORE_DIR",
+     1,
+     "the bookmarks in STORE_DIR, only read: ROW<TAB>UID<TAB>LINK<TAB>TITLE (LINK: in the\n"
+     "      handbook of --content, else none); a damaged record: ROW<TAB>damaged",
+     {},
+     RunBookmarks},
+    {"notes",
+     "STORE_DIR",
+     1,
+     "the notes in STORE_DIR, only read: ROW<TAB>ORIGIN<TAB>TITLE<TAB>TEXT; a damaged\n"
+     "      record: ROW<TAB>damaged. Texts: \\\\ \\t \\n \\r and \\xHH for a backslash, tab, line\n"
+     "      feed, carriage return and other control bytes (status 1: a store file missing)",
+     {},
+     RunNotes},
+    {"export-notes",
+     "STORE_DIR OUT",
+     2,
+     "write the notes to OUT: an HTML page when OUT ends in .html or .htm, else plain\n"
+     "      text (title, text, empty line)",
+     {},
+     RunExportNotes},
     {"pack",
      "SOURCE_DIR OUT_DIR",
      2,

@@ -80,8 +80,8 @@ TEST_F(SampleHandbook, ExercisesEveryView) {
     EXPECT_GE(Rows("T8_02"), 50);
     EXPECT_GE(Rows("Index_01"), 300);
     EXPECT_GE(Rows("Key_01"), 100);
-    EXPECT_GE(Rows("T4_01_05"), 30);
-    EXPECT_GE(TableReader(db_, db_.FindTable("T4_01_05")).ColumnCount() - 1, 12);
+    EXPECT_GE(Rows("T4_01_06"), 30);
+    EXPECT_GE(TableReader(db_, db_.FindTable("T4_01_06")).ColumnCount() - 1, 12);
 
     // Some index entries list places on more than one page.
     TableReader places(db_, db_.FindTable("Index_02"));
@@ -95,7 +95,7 @@ TEST_F(SampleHandbook, ExercisesEveryView) {
     EXPECT_TRUE(std::any_of(pagesOfEntry.begin(), pagesOfEntry.end(),
                             [](const auto& entry) { return entry.second.size() > 1; }));
 
-    // Figures in PNG, JPEG and GIF, one larger than the 240 x 268 screen.
+    // Figures in every format, one larger than the 240 x 268 screen.
     std::set<PictureFormat> formats;
     bool larger = false;
     for (const FigureModel& figure : ReadHandbookFiles(packed_.Path()).figures) {
@@ -105,7 +105,7 @@ TEST_F(SampleHandbook, ExercisesEveryView) {
         larger |= info->width > 240 && info->height > 268;
     }
     EXPECT_EQ(formats, (std::set<PictureFormat>{PictureFormat::kPng, PictureFormat::kJpeg,
-                                                PictureFormat::kGif}));
+                                                PictureFormat::kGif, PictureFormat::kBmp}));
     EXPECT_TRUE(larger);
 }
 

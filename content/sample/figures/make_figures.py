@@ -6,6 +6,8 @@ Run from anywhere: python3 make_figures.py [DIRECTORY] writes
   concentration-time.png  480 x 320, PNG (larger than the reader's screen, so it scrolls)
   crcl-by-age.jpg         220 x 200, baseline JPEG (greyscale)
   diabetic-foot.gif       230 x 250, GIF
+  therapy-duration.bmp    400 x 150, 24-bit BMP (wider than the screen only)
+  antibiotic-time-out.png 230 x 600, PNG with an alpha channel (taller than the screen)
 into DIRECTORY (default: the directory of this script). The output is the same on every run.
 """
 import math
@@ -107,6 +109,7 @@ class Canvas:
 # --- PNG ---------------------------------------------------------------------------------------
 
 def write_png(canvas, path):
+    """Colour type 2 (RGB) or, for a canvas of RGBA pixels, 6 (RGB with alpha)."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
@@ -115,10 +118,28 @@ def write_png(canvas, path):
         raw.append(0)
         for x in range(canvas.width):
             raw.extend(canvas.get(x, y))
-    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 2, 0, 0, 0)
+    colour_type = 6 if len(canvas.get(0, 0)) == 4 else 2
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, colour_type, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
                 chunk(b"IEND", b""))
+
+
+# --- BMP ---------------------------------------------------------------------------------------
+
+def write_bmp(canvas, path):
+    """24-bit BI_RGB, rows bottom-up in BGR order, each padded to a multiple of four bytes."""
+    row_size = (canvas.width * 3 + 3) // 4 * 4
+    pixels = bytearray()
+    for y in reversed(range(canvas.height)):
+        row = bytearray()
+        for x in range(canvas.width):
+            r, g, b = canvas.get(x, y)
+            row.extend((b, g, r))
+        pixels.extend(row + bytes(row_size - len(row)))
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 14 + len(info)) + info + pixels)
 
 
 # --- GIF (LZW) ---------------------------------------------------------------------------------
@@ -426,12 +447,61 @@ def diabetic_foot():
     return c
 
 
+def therapy_duration():
+    c = Canvas(400, 150, WHITE)
+    left, right, top, row_height = 100, 350, 22, 20
+    c.centred_text(200, 4, "USUAL DURATION OF THERAPY IN DAYS", BLACK)
+    courses = [("CYSTITIS", 3, 5), ("PNEUMONIA", 5, 7), ("CELLULITIS", 5, 10), ("PYELONEPHRITIS", 7, 14),
+               ("BACTEREMIA", 7, 14)]
+
+    def day_x(day):
+        return left + (right - left) * day // 14
+
+    for day in range(0, 15, 7):
+        c.line(day_x(day), top - 2, day_x(day), top + row_height * len(courses), (220, 220, 220))
+        c.centred_text(day_x(day), top + row_height * len(courses) + 4, str(day), BLACK)
+    for i, (label, shortest, longest) in enumerate(courses):
+        y = top + i * row_height
+        c.text(left - 6 - c.text_width(label), y + 6, label, BLACK)
+        c.rect(day_x(0), y + 4, day_x(shortest), y + 16, LIGHT_BLUE)
+        c.rect(day_x(shortest), y + 4, day_x(longest), y + 16, BLUE)
+        c.text(day_x(longest) + 4, y + 6, f"{shortest}-{longest}", BLACK)
+    c.centred_text(200, 140, "LIGHT: SHORTEST COURSE   DARK: IF SLOW TO RESPOND", BLACK)
+    return c
+
+
+def antibiotic_time_out():
+    """A tall flow chart on a transparent background, with a half-transparent band behind the review."""
+    clear = (0, 0, 0, 0)
+    c = Canvas(230, 600, clear)
+    opaque = lambda colour: colour + (255,)
+    c.centred_text(115, 6, "ANTIBIOTIC TIME-OUT", opaque(BLACK))
+    c.rect(0, 232, 230, 352, (255, 220, 120, 110))
+    steps = [("SUSPECT INFECTION", (230, 230, 230)), ("TAKE CULTURES", (230, 230, 230)),
+             ("START EMPIRIC THERAPY", (255, 240, 200)), ("REVIEW AT 48-72 H", (255, 210, 150)),
+             ("CHECK CULTURE RESULTS", (255, 210, 150)), ("NARROW TO THE PATHOGEN", (220, 245, 220)),
+             ("STOP IF NOT INFECTED", (255, 210, 210)), ("SWITCH IV TO ORAL", (220, 245, 220)),
+             ("SET THE DURATION", LIGHT_BLUE)]
+    for i, (label, colour) in enumerate(steps):
+        y = 24 + i * 64
+        c.rect(20, y, 210, y + 30, opaque(colour))
+        c.frame(20, y, 210, y + 30, opaque(BLACK))
+        c.centred_text(115, y + 12, label, opaque(BLACK))
+        if i + 1 < len(steps):
+            c.line(115, y + 30, 115, y + 62, opaque(BLACK), 2)
+            for d in range(5):
+                c.line(115 - d, y + 58 - d, 115 + d, y + 58 - d, opaque(BLACK))
+    return c
+
+
 def main():
     directory = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     write_png(gram_stain(), os.path.join(directory, "gram-stain.png"))
     write_png(concentration_time(), os.path.join(directory, "concentration-time.png"))
     write_jpeg(crcl_by_age(), os.path.join(directory, "crcl-by-age.jpg"))
     write_gif(diabetic_foot(), os.path.join(directory, "diabetic-foot.gif"))
+    write_bmp(therapy_duration(), os.path.join(directory, "therapy-duration.bmp"))
+    write_png(antibiotic_time_out(), os.path.join(directory, "antibiotic-time-out.png"))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
+#include "authoring/ImageStoreLayout.h"
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
@@ -55,8 +57,9 @@ int LabelCount(std::string_view labels) {
     return static_cast<int>(std::count(labels.begin(), labels.end(), '|'));
 }
 
-CheckContext::CheckContext(ContentDatabase& database, std::vector<ContentProblem>& problems)
-    : database_(database), problems_(problems) {
+CheckContext::CheckContext(ContentDatabase& database, const std::filesystem::path& directory,
+                           std::vector<ContentProblem>& problems)
+    : database_(database), directory_(directory), problems_(problems) {
     TableReader catalog(database, database.CatalogTable());
     TableReader pageInfo(database, database.PageInfoTable());
     for (int t = 0; t < database.TableCount(); ++t) {
@@ -232,6 +235,43 @@ std::string CheckContext::PlaceProblem(int tableField, int record,
     }
     if (anchor) return AnchorProblem(table, record, *anchor);
     return {};
+}
+
+std::string CheckContext::LinkProblem(int tableField, int record,
+                                      const std::optional<std::string>& anchor) {
+    const int table = tableField - 1;
+    if (table < 0 || table >= TableCount() || Table(table).kind != kFigurePage)
+        return PlaceProblem(tableField, record, anchor);
+    const int row = FirstRowWith(table, kFigureRecord, record);
+    if (row < 0)
+        return "names no figure: no row of " + Table(table).name + " holds record " +
+               std::to_string(record) + " in column 0 (a figure's record is its number + 1)";
+    const std::int64_t figure = Number(table, row, kFigureRecord).value_or(0) - 1;
+    if (std::string problem = FigureProblem(figure); !problem.empty())
+        return "names figure " + std::to_string(figure) + ", which shows no picture: " + problem;
+    return {};
+}
+
+const RecordStoreReader* CheckContext::ImageStore() {
+    if (!imageStoreOpened_) {
+        imageStore_ = RecordStoreReader::Open(directory_ / kImageStoreIndexName,
+                                              directory_ / kImageStoreDataName);
+        imageStoreOpened_ = true;
+    }
+    return imageStore_ ? &*imageStore_ : nullptr;
+}
+
+std::string CheckContext::FigureProblem(std::int64_t figure) {
+    const RecordStoreReader* store = ImageStore();
+    if (!store) return {};
+    if (figure < 0 || static_cast<std::uint64_t>(2 * figure) >= store->RecordCount())
+        return "the image store has no record " + std::to_string(2 * figure) + " (it holds " +
+               std::to_string(store->RecordCount()) + " records)";
+    try {
+        return PictureRecordProblem(store->Record(2 * figure));
+    } catch (const std::runtime_error& error) {
+        return std::string("image store: ") + error.what();
+    }
 }
 
 std::string CheckContext::AnchorProblem(int table, int record, const std::string& anchor) {

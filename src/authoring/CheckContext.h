@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "authoring/ContentChecker.h"
+#include "authoring/RecordStoreFiles.h"
 #include "database/TableReader.h"
 
 namespace vg {
@@ -34,10 +36,12 @@ struct CheckedPage {
 };
 
 // What the checks share: the handbook's tables read once from the catalog, readers on every
-// table, cell access that never fails, and the list of problems found so far.
+// table, cell access that never fails, the image store in `directory`, and the list of problems
+// found so far.
 class CheckContext {
   public:
-    CheckContext(ContentDatabase& database, std::vector<ContentProblem>& problems);
+    CheckContext(ContentDatabase& database, const std::filesystem::path& directory,
+                 std::vector<ContentProblem>& problems);
 
     ContentDatabase& Database() { return database_; }
     int TableCount() const { return static_cast<int>(tables_.size()); }
@@ -73,12 +77,25 @@ class CheckContext {
     // Why following a link (or a navigation) to this place shows nothing or the wrong thing;
     // empty when it reaches what it names.
     std::string PlaceProblem(int tableField, int record, const std::optional<std::string>& anchor);
+    // PlaceProblem for a link the author wrote; a link to a figure page must also name one of its
+    // figures (record 0, the page as a whole, names none) whose picture the image store holds.
+    std::string LinkProblem(int tableField, int record, const std::optional<std::string>& anchor);
+
+    // The image store beside the content files, opened once; nothing when it is missing or
+    // unreadable.
+    const RecordStoreReader* ImageStore();
+    // Why figure n (from 0) has no picture the reader can show, or an empty text when it has one
+    // or when there is no image store to look in. Reads only that figure's record.
+    std::string FigureProblem(std::int64_t figure);
 
   private:
     std::string AnchorProblem(int table, int record, const std::string& anchor);
     int LabelledSections(int table, int record);
 
     ContentDatabase& database_;
+    std::filesystem::path directory_;
+    bool imageStoreOpened_ = false;
+    std::optional<RecordStoreReader> imageStore_;
     std::vector<ContentProblem>& problems_;
     std::vector<CheckedTable> tables_;
     std::vector<CheckedPage> pages_;

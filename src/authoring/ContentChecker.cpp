@@ -94,7 +94,7 @@ class Checker {
   public:
     Checker(ContentDatabase& database, const std::filesystem::path& directory,
             std::vector<ContentProblem>& problems)
-        : context_(database, problems), directory_(directory) {}
+        : context_(database, directory, problems) {}
 
     void Run() {
         CheckStructure(context_);
@@ -286,7 +286,7 @@ class Checker {
             return;
         }
         if (std::string problem =
-                context_.PlaceProblem(parsed->tableField, parsed->record, parsed->anchor);
+                context_.LinkProblem(parsed->tableField, parsed->record, parsed->anchor);
             !problem.empty())
             context_.Report(table, row, column, "link " + link + ": " + problem);
     }
@@ -375,9 +375,7 @@ class Checker {
                 figureTables.insert(figureTables.end(), page.tables.begin(), page.tables.end());
         if (figureTables.empty()) return;
 
-        std::optional<RecordStoreReader> store = RecordStoreReader::Open(
-            directory_ / kImageStoreIndexName, directory_ / kImageStoreDataName);
-        if (!store) {
+        if (!context_.ImageStore()) {
             context_.Report(-1, -1, -1,
                             std::string("the image store ") + kImageStoreIndexName + " / " +
                                 kImageStoreDataName +
@@ -390,27 +388,14 @@ class Checker {
                 continue;
             for (int row = 0; row < static_cast<int>(context_.Reader(table).RowCount()); ++row) {
                 std::int64_t figure = context_.Number(table, row, kFigureRecord).value_or(0) - 1;
-                if (std::string problem = FigureProblem(*store, figure); !problem.empty())
+                if (std::string problem = context_.FigureProblem(figure); !problem.empty())
                     context_.Report(table, row, kFigureRecord,
                                     "figure " + std::to_string(figure) + ": " + problem);
             }
         }
     }
 
-    // Reads only the records the figures name, however long the index is.
-    static std::string FigureProblem(const RecordStoreReader& store, std::int64_t figure) {
-        if (figure < 0 || static_cast<std::uint64_t>(2 * figure) >= store.RecordCount())
-            return "the image store has no record " + std::to_string(2 * figure) + " (it holds " +
-                   std::to_string(store.RecordCount()) + " records)";
-        try {
-            return PictureRecordProblem(store.Record(2 * figure));
-        } catch (const std::runtime_error& error) {
-            return std::string("image store: ") + error.what();
-        }
-    }
-
     CheckContext context_;
-    std::filesystem::path directory_;
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ HandbookModel ReadHandbookFiles(const std::filesystem::path& directory) {
                              " are missing or damaged");
     std::vector<ContentProblem> damage;
     {
-        CheckContext context(database, damage);
+        CheckContext context(database, directory, damage);
         CheckStructure(context);
     }
     if (!damage.empty())

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "authoring/TextCheck.h"
 #include "database/CrossReferenceLayout.h"
 #include "database/DecisionToolLayout.h"
 #include "database/DualListLayout.h"
@@ -142,10 +143,16 @@ void CheckHierarchy(CheckContext& context, const std::vector<int>& levels) {
                            std::to_string(groups) + " groups: every group needs headers");
 }
 
-// Links inside grid labels and cells: "<A HREF" with the target in double quotes, a link
-// address of exactly seven characters naming a footnote row.
-void CheckGridLinks(CheckContext& context, int table, int row, int column) {
+// A grid label or cell: its links are "<A HREF" with the target in double quotes, a link
+// address of exactly seven characters naming a footnote row; any other markup would be drawn as
+// it stands.
+void CheckGridText(CheckContext& context, int table, int row, int column) {
     std::string text = context.Text(table, row, column);
+    if (std::string markup = GridMarkup(text); !markup.empty())
+        context.Report(table, row, column,
+                       "markup \"" + markup +
+                           "\" in a grid text, which the grid draws as it stands: grid labels and "
+                           "cells are plain text with footnote links (<A HREF=\"L......\">1</A>)");
     for (std::size_t at = text.find("<A HREF"); at != std::string::npos;
          at = text.find("<A HREF", at + 1)) {
         std::size_t open = text.find('"', at);
@@ -201,8 +208,7 @@ void CheckCrossReference(CheckContext& context, const CheckedPage& page) {
     for (const std::vector<int>* hierarchy : {&rows, &columns})
         for (std::size_t i = 0; i < hierarchy->size(); ++i)
             for (int row = 0; row < Rows(context, (*hierarchy)[i]); ++row)
-                CheckGridLinks(context, (*hierarchy)[i], row,
-                               LevelLabelColumn(static_cast<int>(i)));
+                CheckGridText(context, (*hierarchy)[i], row, LevelLabelColumn(static_cast<int>(i)));
 
     int cellTable = tables[cells];
     int leafRows = Rows(context, rows.back());
@@ -222,7 +228,7 @@ void CheckCrossReference(CheckContext& context, const CheckedPage& page) {
          ++column) {
         if (!context.ExpectText(cellTable, column, "a cell")) continue;
         for (int row = 0; row < Rows(context, cellTable); ++row)
-            CheckGridLinks(context, cellTable, row, column);
+            CheckGridText(context, cellTable, row, column);
     }
     for (std::size_t i = cells + 1; i < tables.size(); ++i) {
         if (context.ExpectNumeric(tables[i], kFootnoteRecord, "a footnote's record number"))
@@ -376,8 +382,8 @@ void CheckIndexEntries(CheckContext& context, int entries, int places, int label
         auto field = context.Number(table, row, fieldColumn).value_or(0);
         auto record = context.Number(table, row, recordColumn).value_or(0);
         std::string problem =
-            context.PlaceProblem(static_cast<int>(field), static_cast<int>(record),
-                                 anchor.empty() ? std::nullopt : std::optional(anchor));
+            context.LinkProblem(static_cast<int>(field), static_cast<int>(record),
+                                anchor.empty() ? std::nullopt : std::optional(anchor));
         if (!problem.empty()) context.Report(table, row, fieldColumn, "the target " + problem);
     };
     auto entryOfPlace = [&](int row) { return context.Number(places, row, kIndexPlaceEntry); };

@@ -1,5 +1,9 @@
 #include "authoring/TextCheck.h"
 
+#include <regex>
+
+#include "models/GridLinks.h"
+
 namespace vg {
 
 namespace {
@@ -43,6 +47,15 @@ std::string TextProblem(std::string_view text) {
         i += length;
     }
     return {};
+}
+
+std::string GridMarkup(std::string_view text) {
+    // A tag, or a named, decimal or hexadecimal character reference.
+    static const std::regex kMarkup(
+        R"(<[A-Za-z/!][^>]*>|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);)");
+    const std::string shown = TakeLinksApart(text).text;
+    std::smatch markup;
+    return std::regex_search(shown, markup, kMarkup) ? markup.str() : std::string();
 }
 
 }  // namespace vg

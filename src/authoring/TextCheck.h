@@ -13,4 +13,10 @@ constexpr std::size_t kMaxTextLength = 0xFFFF;
 // byte (the reader's texts end at the first one) and are at most 65535 bytes long.
 std::string TextProblem(std::string_view text);
 
+// The first markup left in a grid label or cell once its links are taken out as the grid takes
+// them out: a tag such as "<I>" or "</I>", or a character reference such as "&amp;". The grid
+// draws it as it stands. Empty when there is none; a "<" or "&" that starts no markup ("<5 mg",
+// "A & B") is plain text.
+std::string GridMarkup(std::string_view text);
+
 }  // namespace vg

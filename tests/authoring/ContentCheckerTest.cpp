@@ -5,6 +5,7 @@
 #include "authoring/ContentChecker.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/SourceFixture.h"
+#include "authoring/TextCheck.h"
 #include "authoring/UniqueIds.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
@@ -279,6 +280,36 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
         {"two names differing in letter case",
          [](HandbookModel& h) { Table(h, "Key_01").name = "menu_01"; }, "menu_01", -1, -1,
          "has the same name (letter case ignored)"},
+        {"markup in a grid header",
+         [](HandbookModel& h) { Table(h, "T4_01_02").rows[0][2] = Txt("R1 <I>spp.</I>"); },
+         "T4_01_02", 0, 2, "markup \"<I>\" in a grid text, which the grid draws as it stands"},
+        {"character reference in a group label",
+         [](HandbookModel& h) { Table(h, "T4_01_01").rows[1][1] = Txt("G&amp;2"); }, "T4_01_01", 1,
+         1, "markup \"&amp;\" in a grid text"},
+        {"markup left in a cell after its link",
+         [](HandbookModel& h) {
+             Table(h, "T4_01_05").rows[1][1] = Txt("+<A HREF=\"L120001\">1</A><BR>");
+         },
+         "T4_01_05", 1, 1, "markup \"<BR>\" in a grid text"},
+        {"link to a figure page as a whole",
+         [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L200000'>fig</A>"); },
+         "E_02", 0, 4, "link L200000: names no figure: no row of Fig_01 holds record 0"},
+        {"link to a figure row that does not exist",
+         [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("<A HREF='L200007'>fig</A>"); },
+         "E_02", 0, 4, "link L200007: names no figure: no row of Fig_01 holds record 7"},
+        {"link to a figure the image store lacks",
+         [](HandbookModel& h) {
+             Table(h, "Fig_01").rows.push_back({Num(2), Txt("Lost")});
+             Table(h, "Menu_01").rows[0][1] = Txt("L200002");
+         },
+         "Menu_01", 0, 1,
+         "link L200002: names figure 1, which shows no picture: the image store has no record 2"},
+        {"index entry leading to a figure page as a whole",
+         [](HandbookModel& h) {
+             Table(h, "Index_01").rows[0][3] = Num(32);
+             Table(h, "Index_01").rows[0][4] = Num(0);
+         },
+         "Index_01", 0, 3, "the target names no figure: no row of Fig_01 holds record 0"},
     };
     for (const BrokenHandbook& broken : cases) {
         HandbookModel handbook = CleanHandbook();
@@ -294,6 +325,29 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
                            << " " << broken.column << ": " << broken.message << "\nfound:\n"
                            << Lines(problems);
     }
+}
+
+TEST(ContentChecker, GridMarkupIsWhatRemainsOnceLinksAreTakenOut) {
+    const struct {
+        const char* text;
+        const char* markup;
+    } cases[] = {
+        {"+", ""},
+        {"<5 mg", ""},
+        {"A & B; C", ""},
+        {"a <I", ""},
+        {"\u00b1<A HREF=\"L1a0001\">1</A>, <A HREF=\"L1a0003\">3</A>", ""},
+        {"<I>E. coli</I>", "<I>"},
+        {"E. coli</I>", "</I>"},
+        {"<!-- note -->", "<!-- note -->"},
+        {"5 &lt; 6", "&lt;"},
+        {"&#177;", "&#177;"},
+        {"&#xB1;", "&#xB1;"},
+        {"+<A HREF=\"L1a0001\">1</A><BR>", "<BR>"},
+        // The link ends at the first tag after its anchor text; what follows is drawn.
+        {"<A HREF=\"L1a0001\">1<I>x</I></A>", "</I>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridMarkup(c.text), c.markup) << c.text;
 }
 
 TEST(ContentChecker, ProblemLinesNameTableRowAndColumn) {

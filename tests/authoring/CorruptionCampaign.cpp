@@ -28,9 +28,10 @@ void Overwrite(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 // What check says about the files' structure alone, which is quick to find out.
-std::vector<ContentProblem> StructureProblems(ContentDatabase& database) {
+std::vector<ContentProblem> StructureProblems(ContentDatabase& database,
+                                              const std::filesystem::path& directory) {
     std::vector<ContentProblem> problems;
-    CheckContext context(database, problems);
+    CheckContext context(database, directory, problems);
     CheckStructure(context);
     return problems;
 }
@@ -124,7 +125,7 @@ CorruptionCampaign::CorruptionCampaign(const std::filesystem::path& content) {
     database.OpenDatabase(work_.Path());
     for (const ContentProblem& problem : CheckContent(database, work_.Path()))
         baselineProblems_ += problem.Line() + "\n";
-    if (!StructureProblems(database).empty())
+    if (!StructureProblems(database, work_.Path()).empty())
         throw std::invalid_argument("the undamaged handbook in " + content.string() +
                                     " already has damaged content files");
     baselineCells_ = CellsAndPages(database);
@@ -138,7 +139,7 @@ void CorruptionCampaign::Try(const std::string& file, const std::string& bytes,
     ContentDatabase database;
     database.OpenDatabase(work_.Path());
     // Any line about the structure is a line the undamaged handbook's check did not give.
-    bool reported = !database.IsValid() || !StructureProblems(database).empty();
+    bool reported = !database.IsValid() || !StructureProblems(database, work_.Path()).empty();
     if (!reported) {
         std::string problems;
         for (const ContentProblem& problem : CheckContent(database, work_.Path()))

@@ -1,10 +1,13 @@
 #include "FuzzInput.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vg::fuzz {
 
 namespace {
+constexpr std::size_t kLengthSize = 3;
+
 std::size_t Length(const std::uint8_t* bytes) {
     return static_cast<std::size_t>(bytes[0]) << 16 | static_cast<std::size_t>(bytes[1]) << 8 |
            bytes[2];
@@ -19,24 +22,37 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 }  // namespace
 
+std::vector<std::string> SplitParts(const std::uint8_t* bytes, std::size_t size,
+                                    std::size_t count) {
+    std::vector<std::string> parts(count);
+    const std::size_t header = (count - 1) * kLengthSize;
+    if (size < header) return parts;
+    const char* at = reinterpret_cast<const char*>(bytes + header);
+    std::size_t rest = size - header;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t length =
+            i + 1 < count ? std::min(Length(bytes + i * kLengthSize), rest) : rest;
+        parts[i].assign(at, length);
+        at += length;
+        rest -= length;
+    }
+    return parts;
+}
+
+std::string JoinParts(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) PutLength(out, parts[i].size());
+    for (const std::string& part : parts) out += part;
+    return out;
+}
+
 ContentInput SplitInput(const std::uint8_t* bytes, std::size_t size) {
-    ContentInput input;
-    if (size < 6) return input;
-    std::size_t rest = size - 6;
-    std::size_t structure = std::min(Length(bytes), rest);
-    std::size_t data = std::min(Length(bytes + 3), rest - structure);
-    const char* at = reinterpret_cast<const char*>(bytes + 6);
-    input.structure.assign(at, structure);
-    input.data.assign(at + structure, data);
-    input.strings.assign(at + structure + data, rest - structure - data);
-    return input;
+    std::vector<std::string> parts = SplitParts(bytes, size, 3);
+    return {std::move(parts[0]), std::move(parts[1]), std::move(parts[2])};
 }
 
 std::string JoinInput(const ContentInput& input) {
-    std::string out;
-    PutLength(out, input.structure.size());
-    PutLength(out, input.data.size());
-    return out + input.structure + input.data + input.strings;
+    return JoinParts({input.structure, input.data, input.strings});
 }
 
 void WriteContent(const ContentInput& input, const std::filesystem::path& directory) {

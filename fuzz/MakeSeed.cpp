@@ -1,19 +1,88 @@
-// Writes the demonstration handbook as one fuzz input into the directory given.
+// Writes the seed inputs of a fuzz target into the directory given.
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "FuzzInput.h"
+#include "authoring/FileAccess.h"
+#include "authoring/ImageStoreLayout.h"
 #include "authoring/PdbWriter.h"
 #include "support/Fixtures.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteSeed(const fs::path& directory, const std::string& name, const std::string& bytes) {
+    std::ofstream(directory / name, std::ios::binary) << bytes;
+}
+
+std::string Field(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+void ContentSeeds(const fs::path& directory) {
+    vg::ContentFiles files = vg::PdbWriter::Build(vg::test::DemoHandbook());
+    WriteSeed(directory, "demo", vg::fuzz::JoinInput({files.structure, files.data, files.strings}));
+}
+
+// A bookmark store, a note store, and a store whose compaction stopped after its new index was
+// written: index, data, compacted index, compacted data, then which files exist and the text.
+void RecordStoreSeeds(const fs::path& directory) {
+    const vg::RecordStoreFiles bookmarks = vg::BuildRecordStore(
+        {Field(1103) + "Dosing", Field(7) + "Rash <b>", Field(0x01020304) + "x"});
+    WriteSeed(directory, "bookmarks",
+              vg::fuzz::JoinParts({bookmarks.index, bookmarks.data, "", "", "\x03Title"}));
+    const vg::RecordStoreFiles notes = vg::BuildRecordStore(
+        {Field(1) + Field(5) + Field(9) + "Title" + "Line\r\nTwo", Field(0) + Field(0) + Field(0),
+         Field(0) + Field(300) + Field(2) + "t"});
+    WriteSeed(directory, "notes",
+              vg::fuzz::JoinParts({notes.index, notes.data, "", "", "\x03Note\ttext"}));
+    const vg::RecordStoreFiles compacted = vg::BuildRecordStore({Field(7) + "Kept"});
+    WriteSeed(directory, "compaction",
+              vg::fuzz::JoinParts({bookmarks.index, bookmarks.data + "dead", compacted.index,
+                                   compacted.data, "\x0F"}));
+}
+
+// A 2 x 2 24-bit BMP.
+std::string TinyBmp() {
+    std::string bmp = "BM" + Field(70) + Field(0) + Field(54);
+    bmp += Field(40) + Field(2) + Field(2) + std::string("\x01\x00\x18\x00", 4) + Field(0) +
+           Field(16) + Field(2835) + Field(2835) + Field(0) + Field(0);
+    for (int row = 0; row < 2; ++row) bmp += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00", 8);
+    return bmp;
+}
+
+void ImageStoreSeeds(const fs::path& directory) {
+    std::vector<vg::FigureModel> figures = {{"figures/tiny.bmp", TinyBmp()}};
+    for (const char* name : {"gram-stain.png", "diabetic-foot.gif", "crcl-by-age.jpg"})
+        if (std::optional<std::string> bytes =
+                vg::ReadWholeFile(fs::path(VG_SAMPLE_FIGURES) / name))
+            figures.push_back({std::string("figures/") + name, std::move(*bytes)});
+    for (const vg::FigureModel& figure : figures) {
+        const vg::RecordStoreFiles store = vg::BuildImageStore({figure});
+        WriteSeed(directory, fs::path(figure.name).filename().string(),
+                  vg::fuzz::JoinParts({store.index, store.data}));
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "Usage: vg_fuzz_seed CORPUS_DIR\n";
+    const std::string_view target = argc == 3 ? argv[1] : "";
+    const auto seeds = target == "content_database" ? ContentSeeds
+                       : target == "record_store"   ? RecordStoreSeeds
+                       : target == "image_store"    ? ImageStoreSeeds
+                                                    : nullptr;
+    if (!seeds) {
+        std::cerr << "Usage: vg_fuzz_seed TARGET CORPUS_DIR\n"
+                     "Writes the seed inputs of the fuzz target TARGET (content_database,\n"
+                     "record_store, image_store) into CORPUS_DIR.\n";
         return 64;
     }
-    vg::ContentFiles files = vg::PdbWriter::Build(vg::test::DemoHandbook());
-    std::filesystem::create_directories(argv[1]);
-    std::ofstream(std::filesystem::path(argv[1]) / "demo", std::ios::binary)
-        << vg::fuzz::JoinInput({files.structure, files.data, files.strings});
+    fs::create_directories(argv[2]);
+    seeds(argv[2]);
     return 0;
 }

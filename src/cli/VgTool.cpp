@@ -6,8 +6,8 @@
 #include "cli/AuthoringCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/CrClCommand.h"
-#include "cli/CrossReferenceCommand.h"
 #include "cli/FigureCommand.h"
+#include "cli/GridCommands.h"
 #include "cli/ListCommands.h"
 #include "cli/PageCommand.h"
 #include "cli/PepCommand.h"
@@ -78,16 +78,31 @@ const Command kCommands[] = {
      RunPep,
      {},
      64},
-    {"xref",
-     "TABLE [OPTIONS]",
-     1,
-     "the cross-reference grid of TABLE's page: title line, column headers, then each row\n"
-     "      (tab-separated; links as TEXT[TARGET]); --group KEY and --mode 0|1|2 choose the\n"
-     "      grid; --path ROW COLUMN, --footnote LINK, --key or --tree print that instead\n"
-     "      (status 3: not a cross-reference page)",
-     RunCrossReference,
+    {"grid",
+     "LINK MODE [--all] [--compare ROWS COLUMNS] [--then GROUP MODE]...",
+     2,
+     "\n      the cross-reference grid the reader loads for LINK (a table of the page, record:\n"
+     "      group key) and MODE (0 all, 1 a first-hierarchy group transposed, 2 a second-\n"
+     "      hierarchy group), tab-separated lines: title TEXT; layout FIRST ROW-LEVELS COLUMN-\n"
+     "      LEVELS CELLS KEY (tables, - for none); request GROUP MODE TRANSPOSED (as stored);\n"
+     "      range rows|columns OFFSET COUNT; row|column INDEX BAND PARENT LABEL LINKS; cell ROW\n"
+     "      COLUMN TEXT LINKS, or cell ROW COLUMN unloaded; path ROW COLUMN TEXT for each loaded\n"
+     "      cell; footnote TARGET TEXT once per target; key TEXT; once Compare has hidden any,\n"
+     "      visible rows|columns INDEXES. LINKS: FIRST-LAST>TARGET space-separated, or -; texts\n"
+     "      UTF-8, \\n \\t \\r \\\\ and \\xHH escaped. --all loads every cell; --compare 0,3 2\n"
+     "      highlights grid rows 0 and 3 and column 2 (- for none) and compares them (compare\n"
+     "      none when it cannot); each --then loads GROUP MODE into the same grid and prints it\n"
+     "      again (status 3: not a cross-reference page)",
+     RunGrid,
      {},
-     8},
+     64},
+    {"grid-tree", "LINK", 1,
+     "the selection tree of LINK's cross-reference page as filled for LINK (record: the group\n"
+     "      to select): title TEXT, then one line per item in tree order: DEPTH VALUE TABLE KEY\n"
+     "      BIT LABEL selected|-, and for an item that opens a grid its request TABLE-FIELD\n"
+     "      GROUP MODE and history title (tab-separated, escaped as for grid; status 3: not a\n"
+     "      cross-reference page)",
+     RunGridTree},
     {"figure",
      "N [--out FILE]",
      1,

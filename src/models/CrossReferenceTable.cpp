@@ -47,7 +47,8 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     keyTable_ = request.keyTable;
     const int first = PageRoles::FirstTable(database_, request.table);
     const int groupKey = request.groupKey;
-    const int mode = request.tableMode;
+    // A mode the tree never asks for shows the whole grid.
+    const int mode = request.tableMode <= kGridModeGroup ? request.tableMode : kGridModeAll;
     // A transposed request is stored as a group request, so only group requests are kept, and
     // only over a grid that is not transposed: a group request after a transposed one with the
     // same key asks for the other grid.
@@ -61,11 +62,14 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     transposed_ = mode == kGridModeTransposed;
     if (transposed_) tableMode_ = kGridModeGroup;
     title_ = database_.PageTitle(first);
-    const TableReader catalog(database_, database_.CatalogTable());
-    if (first < 0 || catalog.FindRow(CellKey(first + 1), kCatalogTableField) < 0)
-        return Load::TitleOnly;
-
     Release();
+    // A page the catalog does not place shows an empty grid under its title, never the grid
+    // before it; nothing of it is kept for the next request.
+    const TableReader catalog(database_, database_.CatalogTable());
+    if (first < 0 || catalog.FindRow(CellKey(first + 1), kCatalogTableField) < 0) {
+        firstTable_ = -1;
+        return Load::Loaded;
+    }
     const std::optional<CrossReferencePage> page = CrossReferencePage::Read(database_, first);
     if (!page) return Load::Loaded;
     rowLevels_ = OpenLevels(database_, page->firstTable, page->firstLevels);

@@ -59,9 +59,8 @@ class CrossReferenceTable {
 
     // What LoadTable did to the grid.
     enum class Load {
-        Kept,       // the same group grid again: rows, columns, highlights and hiding kept
-        TitleOnly,  // the page's first table has no catalog row: new title, grid as it was
-        Loaded,     // read anew (empty when the page is not laid out as a grid)
+        Kept,    // the same group grid again: rows, columns, highlights and hiding kept
+        Loaded,  // read anew (empty when the page is not laid out as a grid)
     };
 
     CrossReferenceTable(ContentDatabase& database, const FontMetricsSource& normalFont);
@@ -95,6 +94,11 @@ class CrossReferenceTable {
     bool Transposed() const { return transposed_; }
     int KeyTable() const { return keyTable_; }
     int RowOffset() const { return rowOffset_; }
+    // The level tables the rows and the columns come from, the leaf last; the cells table.
+    // Empty, and -1, when the page is not laid out as a grid.
+    const std::vector<LevelTable>& RowLevels() const { return rowLevels_; }
+    const std::vector<LevelTable>& ColumnLevels() const { return columnLevels_; }
+    int CellsTable() const { return cellsTable_ ? cellsTable_->TableNumber() : -1; }
     int ColumnOffset() const { return columnOffset_; }
 
     int RowCount() const { return static_cast<int>(rows_.size()); }

@@ -16,11 +16,11 @@ std::vector<LevelTable> OpenLevels(ContentDatabase& database, int firstTable, in
     return levels;
 }
 
-// The level of the table within the hierarchy; -1 when it is not one of its tables.
+// The level of the table within the hierarchy; -1 when it is not one of its group levels.
 int LevelIn(const std::vector<LevelTable>& levels, int table) {
     if (levels.empty()) return -1;
     const int level = table - levels.front().Reader().TableNumber();
-    return level >= 0 && level < static_cast<int>(levels.size()) ? level : -1;
+    return level >= 0 && level < static_cast<int>(levels.size()) - 1 ? level : -1;
 }
 
 }  // namespace
@@ -37,14 +37,17 @@ bool CrossReferenceTree::Load(int table) {
     if (!page) return false;
     firstLevels_ = OpenLevels(database_, page->firstTable, page->firstLevels);
     secondLevels_ = OpenLevels(database_, page->SecondTable(), page->secondLevels);
+    // A hierarchy of one level has no groups: its only table holds the grid's headers.
     for (const std::vector<LevelTable>* levels : {&firstLevels_, &secondLevels_})
-        for (CrossReferenceGroup& group : Groups(*levels, 0, 0)) items_.push_back(std::move(group));
+        if (levels->size() > 1)
+            for (CrossReferenceGroup& group : Groups(*levels, 0, 0))
+                items_.push_back(std::move(group));
     return true;
 }
 
 std::vector<CrossReferenceGroup> CrossReferenceTree::Groups(const std::vector<LevelTable>& levels,
                                                             int level, int parentKey) const {
-    // The top level is shown whatever the depth; below it, every level but the leaf.
+    // Every level but the leaf.
     const int count = static_cast<int>(levels.size());
     std::vector<CrossReferenceGroup> groups;
     const LevelTable& table = levels[level];

@@ -31,8 +31,9 @@ struct GroupChoice {
 
 // The selection tree of a cross-reference page: "Compare All", then the groups of the first
 // header hierarchy and those of the second, every level but the leaf (whose rows are the grid's
-// headers), groups without a label left out. Choosing a group without sub-groups asks for the
-// grid of its columns: a group of the first hierarchy shows the grid transposed.
+// headers, so a hierarchy of one level has none), groups without a label left out. Choosing a group
+// without sub-groups asks for the grid of its columns: a group of the first hierarchy shows the
+// grid transposed.
 class CrossReferenceTree {
   public:
     static constexpr const char* kCompareAll = "Compare All";

@@ -25,7 +25,8 @@ struct LinkedText {
 
 // Replaces each <A HREF="target">anchor</A> by its anchor text and records where that text
 // lies, counting characters as the text decodes. A text without "<A HREF" stays as it is; a
-// link missing its quotes, ">" or closing tag takes what there is, up to the end of the text.
+// link missing its quotes or closing tag takes what there is, up to the end of the text; an
+// opening tag without its ">" is no link, and the text from it on stays as it is.
 LinkedText TakeLinksApart(std::string_view text);
 
 }  // namespace vg

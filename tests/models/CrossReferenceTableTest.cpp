@@ -17,6 +17,7 @@ constexpr int kGeneralKey = 7;
 constexpr int kFlatCells = 10;
 constexpr int kBroken = 11;
 constexpr int kAntibacterialKey = 13;
+constexpr int kLateSecond = 14;
 
 class SevenPixelFont : public FontMetricsSource {
   public:
@@ -123,7 +124,13 @@ TEST_F(CrossReferenceTableTest, LinksAreTakenOutWhereverTheyStand) {
         // A longer target is cut; a link without its closing tag runs to the end.
         {"<A HREF=\"L0700012345\">x</A>y", "xy", {{0, 0}}, {"L070001"}},
         {"a<A HREF=\"L070001\">bc", "abc", {{1, 2}}, {"L070001"}},
-        {"a<A HREF", "a", {{1, 0}}, {""}},
+        // An opening tag that never ends is no link: the text from it on stays as it is.
+        {"a<A HREF", "a<A HREF", {}, {}},
+        {"a<A HREF=\"L070001\" b", "a<A HREF=\"L070001\" b", {}, {}},
+        {"x<A HREF=\"L070001\">1</A> <A HREF=\"L07", "x1 <A HREF=\"L07", {{1, 1}}, {"L070001"}},
+        // The target is looked for inside the tag only.
+        {"<A HREF=L070001>x</A> \"q\"", "x \"q\"", {{0, 0}}, {""}},
+        {"<A HREF=\"L0700", "<A HREF=\"L0700", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -205,10 +212,32 @@ TEST_F(CrossReferenceTableTest, GroupRangesAndBandsAcrossRowsAndColumns) {
     EXPECT_EQ(Labels(table_, Axis::Column), (std::vector<std::u16string>{u"Linezolid"}));
     EXPECT_EQ(Bands(table_, Axis::Column), (std::vector<bool>{1}));
 
-    // A group the leaf table lacks gives no columns.
-    Load(kCells, 9, kGridModeGroup);
-    EXPECT_EQ(table_.RowCount(), 5);
-    EXPECT_EQ(table_.ColumnCount(), 0);
+    // A group the leaf table lacks gives no columns (key 0 is what a failed lookup asks for).
+    for (int key : {9, 0}) {
+        Load(kCells, key, kGridModeGroup);
+        EXPECT_EQ(table_.RowCount(), 5);
+        EXPECT_EQ(table_.ColumnCount(), 0);
+        EXPECT_EQ(table_.ColumnOffset(), 0);
+    }
+
+    // A mode the tree never asks for shows the whole grid, and is never kept.
+    EXPECT_EQ(Load(kCells, 1, 7), CrossReferenceTable::Load::Loaded);
+    EXPECT_EQ(table_.TableMode(), kGridModeAll);
+    EXPECT_FALSE(table_.Transposed());
+    EXPECT_EQ(table_.ColumnCount(), 8);
+    EXPECT_EQ(Load(kCells, 1, 7), CrossReferenceTable::Load::Loaded);
+}
+
+TEST_F(CrossReferenceTableTest, AHierarchyOfOneLevelHasNoGroups) {
+    // Its parent keys read as 0: one band of each colour's start, and no group columns.
+    Load(kFlatCells, 0, kGridModeAll);
+    EXPECT_EQ(Bands(table_, Axis::Row), (std::vector<bool>{0, 0}));
+    EXPECT_EQ(Bands(table_, Axis::Column), (std::vector<bool>{0}));
+    for (int mode : {kGridModeGroup, kGridModeTransposed}) {
+        Load(kFlatCells, 1, mode);
+        EXPECT_EQ(table_.ColumnCount(), 0) << mode;
+        EXPECT_EQ(table_.ColumnOffset(), 0) << mode;
+    }
 }
 
 TEST_F(CrossReferenceTableTest, TransposedGridsReadTheCellsTableCrosswise) {
@@ -242,6 +271,9 @@ TEST_F(CrossReferenceTableTest, PathTextsNameTheRowAndColumnByTheirGroups) {
 TEST_F(CrossReferenceTableTest, FootnoteAndKeyTexts) {
     Load(kCells, 0, kGridModeAll);
     EXPECT_EQ(table_.FootnoteText("L070002"), "Note two");
+    // Texts are whole, however long.
+    EXPECT_EQ(table_.FootnoteText("L070003").size(), 3019u);
+    EXPECT_TRUE(table_.FootnoteText("L070003").ends_with(" end of a long note"));
     EXPECT_EQ(table_.FootnoteText("L0700029"), "Note two");
     for (const char* missing : {"L070009", "L000001", "L", "", "Lzzzzzz"})
         EXPECT_EQ(table_.FootnoteText(missing), "") << missing;
@@ -260,22 +292,39 @@ TEST_F(CrossReferenceTableTest, FootnoteAndKeyTexts) {
     EXPECT_EQ(request.keyTable, kGeneralKey);
 }
 
-TEST_F(CrossReferenceTableTest, PagesThatAreNotGridsLeaveTheGridEmptyOrAsItWas) {
-    Load(kCells, 0, kGridModeAll);
-    // A table without a catalog row: the new (empty) title over the grid as it was.
-    EXPECT_EQ(Load(500, 0, kGridModeAll), CrossReferenceTable::Load::TitleOnly);
-    EXPECT_EQ(table_.Title(), "");
-    EXPECT_EQ(table_.RowCount(), 5);
-    EXPECT_EQ(table_.Cell(0, 0).text, u"d0o0");
+TEST_F(CrossReferenceTableTest, PagesThatAreNotGridsShowAnEmptyGridUnderTheirTitle) {
+    struct Case {
+        int table;
+        const char* title;
+        int firstTable;
+    };
+    const Case cases[] = {
+        {500, "", -1},                                                         // no catalog row
+        {kBroken, "Broken: No cells", kBroken},                                // no cells table
+        {kLateSecond, "Late: Second hierarchy after the cells", kLateSecond},  // no second one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        Load(kCells, 2, kGridModeGroup);
+        table_.Restore();
+        table_.Toggle({Axis::Row, 0});
+        table_.Toggle({Axis::Column, 0});
+        ASSERT_TRUE(table_.Compare());
 
-    // A page without a cells table: its title over an empty grid.
-    EXPECT_EQ(Load(kBroken, 0, kGridModeAll), CrossReferenceTable::Load::Loaded);
-    EXPECT_EQ(table_.Title(), "Broken: No cells");
-    EXPECT_EQ(table_.RowCount(), 0);
-    EXPECT_EQ(table_.ColumnCount(), 0);
-    EXPECT_EQ(table_.PathText(0, 0), u"");
-    EXPECT_TRUE(table_.SelectAllToggles().empty());
-    EXPECT_FALSE(table_.Compare());
+        EXPECT_EQ(Load(c.table, 2, kGridModeGroup), CrossReferenceTable::Load::Loaded);
+        EXPECT_EQ(table_.Title(), c.title);
+        EXPECT_EQ(table_.FirstTable(), c.firstTable);
+        EXPECT_EQ(table_.RowCount(), 0);
+        EXPECT_EQ(table_.ColumnCount(), 0);
+        EXPECT_EQ(table_.CellsTable(), -1);
+        EXPECT_EQ(table_.PathText(0, 0), u"");
+        EXPECT_TRUE(table_.SelectAllToggles().empty());
+        EXPECT_FALSE(table_.Compare());
+
+        // The grid left before is read anew, nothing of it hidden.
+        EXPECT_EQ(Load(kCells, 2, kGridModeGroup), CrossReferenceTable::Load::Loaded);
+        EXPECT_TRUE(table_.RowHeader(1).visible);
+    }
 }
 
 TEST_F(CrossReferenceTableTest, HighlightCompareAndRestore) {

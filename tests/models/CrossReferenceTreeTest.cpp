@@ -55,9 +55,11 @@ TEST_F(CrossReferenceTreeTest, EveryGroupLevelOfBothHierarchiesButTheLeaves) {
               "Gram-negative 4/2\n"
               "Anaerobes 4/3\n");
 
-    // One level a side: the top level is shown all the same.
+    // One level a side: its rows are the grid's headers, so there are no groups.
     ASSERT_TRUE(tree_.Load(8));
-    EXPECT_EQ(Describe(tree_), "Compare All 9/0\nAlpha 9/1\nOne 10/1\n");
+    EXPECT_EQ(Describe(tree_), "Compare All 9/0\n");
+    EXPECT_FALSE(tree_.Choose({9, 1}, "Alpha"));
+    EXPECT_FALSE(tree_.Choose({10, 1}, "One"));
 }
 
 TEST_F(CrossReferenceTreeTest, ChoosingAnItemAsksForItsGridOrOnlyOpensIt) {
@@ -87,18 +89,24 @@ TEST_F(CrossReferenceTreeTest, ChoosingAnItemAsksForItsGridOrOnlyOpensIt) {
         EXPECT_EQ(choice->place.tableField, c.tableField);
         EXPECT_EQ(choice->place.records, c.records);
     }
-    EXPECT_FALSE(tree_.Choose({9, 1}, "Flat"));
-    EXPECT_FALSE(tree_.Choose({6, 1}, "d0o0"));
+    // Other pages' tables, the leaves and the cells are no items.
+    for (const TreeItemValue& value :
+         {TreeItemValue{9, 1}, TreeItemValue{3, 1}, TreeItemValue{5, 1}, TreeItemValue{6, 1}})
+        EXPECT_FALSE(tree_.Choose(value, "x")) << value.tableField;
 }
 
 TEST_F(CrossReferenceTreeTest, APageWithoutItsLayoutOffersAnEmptyGrid) {
-    EXPECT_FALSE(tree_.Load(11));
-    EXPECT_EQ(tree_.Title(), "Broken: No cells");
-    EXPECT_EQ(Describe(tree_), "Compare All 12/0\n");
-    const std::optional<GroupChoice> choice = tree_.Choose({12, 0}, "Compare All");
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->place.tableField, 12);
-    EXPECT_EQ(choice->place.records, (std::vector<std::uint16_t>{0, 0}));
+    // Without a cells table, and with the second hierarchy after the cells.
+    for (int first : {11, 14}) {
+        SCOPED_TRACE(first);
+        EXPECT_FALSE(tree_.Load(first));
+        EXPECT_EQ(Describe(tree_), "Compare All " + std::to_string(first + 1) + "/0\n");
+        const std::optional<GroupChoice> choice = tree_.Choose({first + 1, 0}, "Compare All");
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->place.tableField, first + 1);
+        EXPECT_EQ(choice->place.records, (std::vector<std::uint16_t>{0, 0}));
+    }
+    EXPECT_EQ(tree_.Title(), "Late: Second hierarchy after the cells");
 
     // A title without a colon is named whole.
     tree_.Load(7);

@@ -1,5 +1,7 @@
 #include "support/CrossReferenceHandbook.h"
 
+#include <string>
+
 #include "database/ColumnType.h"
 #include "support/Fixtures.h"
 
@@ -52,8 +54,11 @@ PageModel AgentsPage() {
         cells.rows.push_back(row);
     }
     cells.rows[1][4] = Txt("<A HREF=\"L070001\">1</A>, <A HREF=\"L070002\">2</A>");
-    const TableModel footnotes = MakeTable("T4_Footnotes", {kUInt16, kText},
-                                           {{Num(1), Txt("Note one")}, {Num(2), Txt("Note two")}});
+    const TableModel footnotes =
+        MakeTable("T4_Footnotes", {kUInt16, kText},
+                  {{Num(1), Txt("Note one")},
+                   {Num(2), Txt("Note two")},
+                   {Num(3), Txt(std::string(3000, 'n') + " end of a long note")}});
     page.tables = {classes, groups, drugs, organismGroups, organisms, cells, footnotes};
     return page;
 }
@@ -81,6 +86,13 @@ HandbookModel CrossReferenceHandbook() {
          {MakeTable("B_01", {kUInt16, kText}, {{Num(1), Txt("x")}}),
           WithRole(MakeTable("B_02", {kUInt16, kText}, {{Num(1), Txt("y")}}), 1)}});
     handbook.pages.push_back(KeyPage("CRTInfoT04", "<B>Antibacterial key</B>"));
+    // Its role-1 table comes after the cells table, so it has no second hierarchy.
+    handbook.pages.push_back(
+        {"Late: Second hierarchy after the cells",
+         1004,
+         {MakeTable("C_01", {kUInt16, kText}, {{Num(1), Txt("x")}}),
+          WithRole(MakeTable("C_02", {kUInt16, kText}, {{Num(1), Txt("x1")}}), 99),
+          WithRole(MakeTable("C_03", {kUInt16, kText}, {{Num(1), Txt("y")}}), 1)}});
     return handbook;
 }
 

@@ -129,11 +129,6 @@ void CrossReferenceView::LoadTable(const CrossReferenceRequest& request) {
     tip_->Show(0);
     const CrossReferenceTable::Load load = table_.LoadTable(request);
     title_.SetTitle(table_.Title(), width() > 0 ? width() : context_.viewRect.width());
-    // A page without a place in the catalog leaves the grid as it was, under the new title.
-    if (load == CrossReferenceTable::Load::TitleOnly) {
-        update();
-        return;
-    }
     if (load == CrossReferenceTable::Load::Loaded)
         columnWidths_.assign(table_.ColumnCount(), kMaxColumnWidth);
     lines_ = grid::kInitialLines;

@@ -68,7 +68,9 @@ bool MainWindow::Create() {
     activateWindow();
     font_.Add(fontPath);
     program_.fonts.Create();
-    CarryNotesOver(Registry(program_.paths.configDirectory / Registry::kFileName));
+    if (program_.userDataAccess == RecordStore::Access::ReadWrite)
+        CarryNotesOver(Registry(program_.paths.configDirectory / Registry::kFileName),
+                       program_.paths.userDirectory);
     navigator_ = std::make_unique<Navigator>(program_, this);
     return true;
 }

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     if (!options.screenshot && !instance.BecomePrimary()) return vg::kExitOk;
 
     if (options.screenshot) {
+        program.userDataAccess = vg::RecordStore::Access::ReadOnly;
         program.showMessage = [](const QString& text, const QString& caption, unsigned) {
             std::cerr << vg::ToUtf8(caption) << ": " << vg::ToUtf8(text) << '\n';
             return static_cast<int>(vg::kIdNo);

@@ -136,16 +136,23 @@ TEST(NotesCarryOver, CopiesOnlyWhatThisEditionLacks) {
     write(previous / "notes.vsi", "old index");
     write(current / "notes.vsi", "new index");
 
-    CarryNotesOver(Registry(dir / "registry.ini"));
-    EXPECT_EQ(read(current / "notes.vsd"), "old data");
+    // This edition's own index is never paired with the other edition's data.
+    CarryNotesOver(Registry(dir / "registry.ini"), current);
+    EXPECT_FALSE(std::filesystem::exists(current / "notes.vsd"));
     EXPECT_EQ(read(current / "notes.vsi"), "new index");  // never overwritten
 
+    std::filesystem::remove(current / "notes.vsi");
+    CarryNotesOver(Registry(dir / "registry.ini"), current);
+    EXPECT_EQ(read(current / "notes.vsd"), "old data");
+    EXPECT_EQ(read(current / "notes.vsi"), "old index");
+
     write(previous / "notes.vsd", "changed");
-    CarryNotesOver(Registry(dir / "registry.ini"));
+    CarryNotesOver(Registry(dir / "registry.ini"), current);
     EXPECT_EQ(read(current / "notes.vsd"), "old data");
 
     std::filesystem::remove(current / "notes.vsd");
-    CarryNotesOver(Registry(dir / "missing.ini"));
+    std::filesystem::remove(current / "notes.vsi");
+    CarryNotesOver(Registry(dir / "missing.ini"), current);
     EXPECT_FALSE(std::filesystem::exists(current / "notes.vsd"));
 }
 

@@ -86,6 +86,15 @@ class UserListsTest : public ::testing::Test {
         return rows;
     }
 
+    // A directory where the list's store writes its new index before putting it in place, so
+    // that the store refuses every change from now on, as on a full disk.
+    void RefuseChanges(const char* list) {
+        std::filesystem::create_directory(reader_.ContentDir() / (std::string(list) + ".vsi.tmp"));
+    }
+    void AllowChanges(const char* list) {
+        std::filesystem::remove(reader_.ContentDir() / (std::string(list) + ".vsi.tmp"));
+    }
+
     test::ReaderFixture reader_;
     bool dialogOpened_ = false;
 };
@@ -270,6 +279,93 @@ TEST_F(UserListsTest, EveryBookmarkAndNoteIsThereAfterTheReaderEnds) {
     NoteList notes(dir);
     EXPECT_EQ(bookmarks.ItemText(0), "Kept");
     EXPECT_EQ(notes.ItemText(0), "Note");
+}
+
+TEST_F(UserListsTest, ABookmarkTheStoreRefusesKeepsTheDialogOpenWithItsTitle) {
+    nav().FollowLink("L040001");
+    RefuseChanges("bookmarks");
+    AddBookmark([this](AddBookmarkDialog& dialog) {
+        TypeAndSave(dialog, "Typed once");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Edit()->text(), "Typed once");
+        ASSERT_EQ(reader_.messages.size(), 1u);
+        EXPECT_EQ(reader_.messages[0].text, "The bookmark could not be saved.");
+        EXPECT_EQ(reader_.messages[0].caption, "Vantrel Guide 2006");
+        EXPECT_EQ(reader_.messages[0].style, kMbOk | kMbIconError);
+
+        AllowChanges("bookmarks");
+        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(reader_.messages.size(), 1u);
+    EXPECT_EQ(bookmarks().List().ItemText(0), "Typed once");
+    EXPECT_EQ(bookmarks().Page().RowCount(), 1);
+}
+
+TEST_F(UserListsTest, ANoteTheStoreRefusesKeepsTheFormOpenWithItsText) {
+    reader_.window().OnCommand(kCmdAddNote);
+    form().SetFields("Title", "Text typed once");
+    RefuseChanges("notes");
+    Click(BarButton(BottomBar::kSaveId));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewNoteForm);
+    EXPECT_TRUE(reader_.program().noteEditing);
+    EXPECT_EQ(form().GetTitle(), "Title");
+    EXPECT_EQ(form().GetText(), "Text typed once");
+    ASSERT_EQ(reader_.messages.size(), 1u);
+    EXPECT_EQ(reader_.messages[0].text, "The note could not be saved.");
+    EXPECT_EQ(reader_.messages[0].style, kMbOk | kMbIconError);
+    EXPECT_EQ(notes().List().RecordCount(), 0);
+
+    AllowChanges("notes");
+    Click(BarButton(BottomBar::kSaveId));
+    EXPECT_FALSE(reader_.program().noteEditing);
+    // Still the note started from the menu.
+    EXPECT_EQ(test::ReadFile(reader_.ContentDir() / "notes.vsd").substr(0, 4),
+              std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(notes().List().ItemText(0), "Title");
+}
+
+TEST_F(UserListsTest, ADeleteTheStoreRefusesKeepsItsRows) {
+    for (const char* link : {"L040001", "L040002"}) {
+        nav().FollowLink(link);
+        AddBookmark([this, link](AddBookmarkDialog& dialog) { TypeAndSave(dialog, link); });
+    }
+    reader_.window().OnCommand(kCmdViewBookmarks);
+    FakeCheckListView& page = bookmarks().Page();
+    const std::string index = test::ReadFile(reader_.ContentDir() / "bookmarks.vsi");
+    RefuseChanges("bookmarks");
+    Click(page.Box(0));
+    Click(page.Box(1));
+    Click(BarButton(BottomBar::kDeleteId));
+    EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040002"}));
+    EXPECT_EQ(bookmarks().List().RecordCount(), 2);
+    EXPECT_EQ(test::ReadFile(reader_.ContentDir() / "bookmarks.vsi"), index);
+}
+
+// A screenshot run beside a reader reads the user's lists and changes no file of theirs.
+TEST(UserListsReadOnly, AReadOnlyRunChangesNoUserFile) {
+    test::ReaderFixture reader(BookmarkableHandbook());
+    const auto dir = reader.ContentDir();
+    {
+        BookmarkList list(dir);
+        list.AddBookmark(1101, "Dead");
+        list.AddBookmark(1102, "Kept");
+        list.DeleteChecked([](int row) { return row == 0; });
+    }
+    const std::string index = test::ReadFile(dir / "bookmarks.vsi");
+    const std::string data = test::ReadFile(dir / "bookmarks.vsd");
+    reader.program().userDataAccess = RecordStore::Access::ReadOnly;
+    reader.Start();
+    auto* bookmarks = reader.navigator().Find<BookmarksPage>();
+    EXPECT_EQ(bookmarks->List().ItemText(0), "Kept");
+    reader.navigator().FollowLink("L040003");
+    EXPECT_FALSE(bookmarks->AddBookmark("Not stored"));
+    reader.Close();
+
+    EXPECT_EQ(test::ReadFile(dir / "bookmarks.vsi"), index);
+    EXPECT_EQ(test::ReadFile(dir / "bookmarks.vsd"), data);  // not compacted either
+    EXPECT_FALSE(std::filesystem::exists(dir / "notes.vsi"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "notes.vsd"));
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ class FaultyFile : public StoreFile {
     bool Append(std::string_view bytes) override {
         bool partly = false;
         if (gate_.Allow(&partly)) return file_->Append(bytes);
-        if (partly) file_->Append(bytes.substr(0, bytes.size() / 2));
+        if (partly) {
+            file_->Append(bytes.substr(0, bytes.size() / 2));
+            gate_.FinishKill();
+        }
         return false;
     }
     bool Sync() override { return gate_.Allow(); }
@@ -37,8 +40,16 @@ StoreFileSystem& Local() {
 bool FaultyStoreFileSystem::Allow(bool* partly) {
     ++calls_;
     if (fault_ == Fault::None || calls_ < at_) return true;
-    if (partly) *partly = calls_ == at_ && fault_ == Fault::Kill;
+    const bool killedHere = calls_ == at_ && fault_ == Fault::Kill;
+    if (partly)
+        *partly = killedHere;
+    else if (killedHere)
+        FinishKill();
     return fault_ == Fault::Fail && calls_ != at_;
+}
+
+void FaultyStoreFileSystem::FinishKill() {
+    if (killAction_) killAction_();
 }
 
 std::unique_ptr<StoreFile> FaultyStoreFileSystem::Wrap(std::unique_ptr<StoreFile> file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "userdata/StoreFileSystem.h"
@@ -17,11 +18,17 @@ class FaultyStoreFileSystem : public StoreFileSystem {
 
     FaultyStoreFileSystem(Fault fault = Fault::None, int at = 0) : fault_(fault), at_(at) {}
 
+    // Run once the killed call has done what it does (nothing, or half a write): a helper
+    // program ends itself there with a real kill.
+    void SetKillAction(std::function<void()> action) { killAction_ = std::move(action); }
+
     int Calls() const { return calls_; }
     bool Killed() const { return fault_ == Fault::Kill && calls_ >= at_; }
 
-    // Whether the next call may do its work. A torn write asks `partly` whether it may do half.
+    // Whether the next call may do its work. A torn write asks `partly` whether it may do half,
+    // and calls `FinishKill` once it has.
     bool Allow(bool* partly = nullptr);
+    void FinishKill();
 
     std::unique_ptr<StoreFile> OpenExisting(const std::filesystem::path& path, Mode mode) override;
     std::unique_ptr<StoreFile> Create(const std::filesystem::path& path) override;
@@ -36,6 +43,7 @@ class FaultyStoreFileSystem : public StoreFileSystem {
     Fault fault_;
     int at_;
     int calls_ = 0;
+    std::function<void()> killAction_;
 };
 
 }  // namespace vg::test

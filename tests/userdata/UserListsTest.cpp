@@ -98,9 +98,9 @@ TEST(NoteList, ANewNoteIsItsOriginTheLengthsTheTitleAndTheText) {
     const std::string header1 = Le32(1) + Le32(5) + Le32(12);
     const std::string header0 = Le32(0) + Le32(5) + Le32(12);
     list.PrepareNewNote(1);  // the menu command
-    ASSERT_TRUE(list.SaveNote("Doses", "Twice a day."));
+    ASSERT_EQ(list.SaveNote("Doses", "Twice a day."), NoteList::SaveResult::Stored);
     list.PrepareNewNote(0);  // the notes page's Add
-    ASSERT_TRUE(list.SaveNote("Doses", "Twice a day."));
+    ASSERT_EQ(list.SaveNote("Doses", "Twice a day."), NoteList::SaveResult::Stored);
     EXPECT_EQ(ReadFile(dir / "notes.vsd"),
               header1 + "Doses" + "Twice a day." + header0 + "Doses" + "Twice a day.");
     EXPECT_EQ(list.Store().RecordLength(0), 29);
@@ -118,7 +118,7 @@ TEST(NoteList, EditingANoteAppendsANewBodyAndKeepsItsOrigin) {
     EXPECT_EQ(note.text, "Twice a day.");
     EXPECT_EQ(list.EditedIndex(), 0);
 
-    ASSERT_TRUE(list.SaveNote("Doses", "Three times."));
+    ASSERT_EQ(list.SaveNote("Doses", "Three times."), NoteList::SaveResult::Stored);
     EXPECT_EQ(list.EditedIndex(), -1);
     EXPECT_EQ(list.RecordCount(), 1);
     EXPECT_EQ(std::filesystem::file_size(dir / "notes.vsi"), 8u);
@@ -131,10 +131,11 @@ TEST(NoteList, SaveRefusesAnEmptyTitleAndCutsALongOne) {
     TempDir dir;
     NoteList list(dir.Path());
     list.PrepareNewNote(1);
-    EXPECT_FALSE(list.SaveNote("", "Text without a title"));
+    EXPECT_EQ(list.SaveNote("", "Text without a title"), NoteList::SaveResult::NoTitle);
     EXPECT_EQ(list.RecordCount(), 0);
     // The form still holds the note it held.
-    EXPECT_TRUE(list.SaveNote(std::string(256, 't'), "Line one\r\nLine two"));
+    EXPECT_EQ(list.SaveNote(std::string(256, 't'), "Line one\r\nLine two"),
+              NoteList::SaveResult::Stored);
     const Note note = list.EditNote(0);
     EXPECT_EQ(note.origin, 1u);
     EXPECT_EQ(note.title, std::string(255, 't'));
@@ -147,7 +148,7 @@ TEST(NoteList, ANoteNumberPastTheLastStartsANewNote) {
     const Note note = list.EditNote(3);
     EXPECT_TRUE(note.title.empty());
     EXPECT_EQ(list.EditedIndex(), -1);
-    ASSERT_TRUE(list.SaveNote("Kept", "What was typed is stored."));
+    ASSERT_EQ(list.SaveNote("Kept", "What was typed is stored."), NoteList::SaveResult::Stored);
     EXPECT_EQ(Titles(list), std::vector<std::string>{"Kept"});
 }
 
@@ -218,10 +219,12 @@ TEST(UserLists, AHalfPairIsLeftAloneAndStoresNothing) {
     {
         NoteList notes(dir.Path());
         EXPECT_EQ(notes.RecordCount(), 0);
-        notes.PrepareNewNote(0);
-        // The form closes although nothing could be stored.
-        EXPECT_TRUE(notes.SaveNote("Lost", "text"));
+        notes.PrepareNewNote(1);
+        EXPECT_EQ(notes.SaveNote("Kept in the form", "text"), NoteList::SaveResult::Refused);
         EXPECT_EQ(notes.RecordCount(), 0);
+        // The note is still the new one it was, origin and all.
+        EXPECT_EQ(notes.EditedIndex(), -1);
+        EXPECT_EQ(notes.SaveNote("Kept in the form", "text"), NoteList::SaveResult::Refused);
     }
     EXPECT_EQ(ReadFile(dir / "notes.vsi"), std::string(16, '\0'));
     EXPECT_FALSE(std::filesystem::exists(dir / "notes.vsd"));

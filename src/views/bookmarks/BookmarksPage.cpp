@@ -8,6 +8,7 @@
 #include "views/bookmarks/AddBookmarkDialog.h"
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
+#include "views/common/ViewMessage.h"
 
 namespace vg {
 
@@ -22,7 +23,7 @@ BookmarksPage::BookmarksPage(ViewContext& context, QWidget* mainWindow, const Hi
     : context_(context),
       mainWindow_(mainWindow),
       history_(history),
-      list_(context.paths.userDirectory),
+      list_(context.paths.userDirectory, LocalStoreFileSystem(), context.userDataAccess),
       rows_(list_),
       page_(std::make_unique<FakeCheckListView>(context, mainWindow, &rows_, true)) {
     page_->SetTitle("Bookmarks");
@@ -68,21 +69,24 @@ std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {
 bool BookmarksPage::CanPlaceBookmark() {
     const BookmarkList::Placement placement = list_.CanPlaceBookmark(CurrentLocationId());
     if (placement == BookmarkList::Placement::Allowed) return true;
-    const QString text = StringResource(
-        placement == BookmarkList::Placement::Exists ? kStrBookmarkExists : kStrNoBookmarkHere);
-    const QString caption = StringResource(kStrAppTitle);
-    if (context_.showMessage)
-        context_.showMessage(text, caption, kMbOk | kMbIconWarning);
-    else
-        ShowMessageBox(mainWindow_, text, caption, kMbOk | kMbIconWarning);
+    ShowViewMessage(
+        context_, mainWindow_,
+        StringResource(placement == BookmarkList::Placement::Exists ? kStrBookmarkExists
+                                                                    : kStrNoBookmarkHere),
+        kMbOk | kMbIconWarning);
     return false;
 }
 
 int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
-    AddBookmarkDialog dialog(mainWindow_, panel, [this](const std::string& title) {
+    AddBookmarkDialog dialog(mainWindow_, panel, [this, &dialog](const std::string& title) {
         // A title already in the list keeps the dialog open, as typed.
         if (list_.HasTitle(title)) return false;
-        AddBookmark(title);
+        if (!AddBookmark(title)) {
+            // The dialog keeps what was typed, so that nothing is lost with it.
+            ShowViewMessage(context_, &dialog, QStringLiteral("The bookmark could not be saved."),
+                            kMbOk | kMbIconError);
+            return false;
+        }
         page_->Reload();
         return true;
     });

@@ -7,6 +7,7 @@
 #include "database/ContentDatabase.h"
 #include "pages/PageDirectory.h"
 #include "platform/ProgramPaths.h"
+#include "userdata/RecordStore.h"
 #include "userdata/Settings.h"
 #include "views/common/SharedFonts.h"
 
@@ -30,6 +31,10 @@ class ViewContext {
     // The rectangle every view fills: the main window above the menu bar, or above the input
     // panel while it is open. The main window itself keeps its size.
     QRect viewRect;
+
+    // How the user's bookmarks and notes are opened: read-only for a run (a screenshot) that
+    // may go on beside a reader using the same files.
+    RecordStore::Access userDataAccess = RecordStore::Access::ReadWrite;
 
     // Shows a message box and returns the button chosen; empty means the standard modal box.
     // Runs without a screen (and tests) answer here instead.

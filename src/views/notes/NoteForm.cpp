@@ -1,7 +1,9 @@
 #include "views/notes/NoteForm.h"
 
+#include "platform/MessageBox.h"
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
+#include "views/common/ViewMessage.h"
 #include "views/edit/EditView.h"
 #include "views/notes/NotesPage.h"
 
@@ -43,7 +45,17 @@ void NoteForm::EditNote(int index) {
 bool NoteForm::SaveNote() {
     NoteList& list = notes_.List();
     const int before = list.RecordCount();
-    if (!list.SaveNote(form_->GetTitle(), form_->GetText())) return false;
+    switch (list.SaveNote(form_->GetTitle(), form_->GetText())) {
+        case NoteList::SaveResult::NoTitle:
+            return false;
+        case NoteList::SaveResult::Refused:
+            // The form keeps what was typed, so that nothing is lost with it.
+            ShowViewMessage(context_, form_.get(), QStringLiteral("The note could not be saved."),
+                            kMbOk | kMbIconError);
+            return false;
+        case NoteList::SaveResult::Stored:
+            break;
+    }
     notes_.Page().AppendRows(list.RecordCount() - before);
     notes_.Page().Reload();
     return true;

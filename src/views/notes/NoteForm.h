@@ -31,7 +31,8 @@ class NoteForm : public QObject, public PlaceView {
     void PrepareNewNote(std::uint32_t origin);
     // The form headed "Edit Note:" with the note's title and text.
     void EditNote(int index);
-    // Stores the form; false, leaving the form as it is, when its title is empty.
+    // Stores the form; false, leaving the form as it is, when its title is empty or the note
+    // could not be stored (the user is told).
     bool SaveNote();
 
     EditView& Form() const { return *form_; }

@@ -6,7 +6,7 @@
 namespace vg {
 
 NotesPage::NotesPage(ViewContext& context, QWidget* mainWindow)
-    : list_(context.paths.userDirectory),
+    : list_(context.paths.userDirectory, LocalStoreFileSystem(), context.userDataAccess),
       rows_(list_),
       page_(std::make_unique<FakeCheckListView>(context, mainWindow, &rows_, true)) {
     page_->SetTitle("Notes");

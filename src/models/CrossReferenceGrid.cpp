@@ -54,6 +54,10 @@ int ScrollVertical(ScrollCode code, int position, int thumb, int max) {
     return position;
 }
 
+int ScrollClamped(int position, int delta, int max) {
+    return std::clamp(position + delta, 0, std::max(max, 0));
+}
+
 PixelRect TipRect(const PixelRect& anchor, std::u16string_view text, const PixelRect& client,
                   int tableLines, const FontMetricsSource& font) {
     const int right = client.Width() - grid::kScrollBarSize;

@@ -42,6 +42,10 @@ int ScrollHorizontal(ScrollCode code, int position, int thumb, int max);
 // The new vertical position: every step is one line; `max` is content height - 18 N.
 int ScrollVertical(ScrollCode code, int position, int thumb, int max);
 
+// A position moved by `delta` pixels, kept between 0 and `max`: the wheel's, the keys' and a
+// drag's moves, which go further than one bar step.
+int ScrollClamped(int position, int delta, int max);
+
 // Where the tip popup with a header's or cell's text goes, beside its anchor when the text takes
 // no more lines there than over the grid's width, else against the right edge, 13 pixels (the
 // vertical bar) short of the view's; never below the grid nor above or left of the view.

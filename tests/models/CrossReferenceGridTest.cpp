@@ -61,6 +61,17 @@ struct TipCase {
     PixelRect expected;
 };
 
+TEST(CrossReferenceGrid, LongerMovesStopAtBothEnds) {
+    const struct {
+        int position, delta, max, expected;
+    } cases[] = {
+        {36, 54, 342, 90}, {36, -54, 342, 0}, {300, 198, 342, 342}, {0, 10, -5, 0}, {7, -7, 20, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrollClamped(c.position, c.delta, c.max), c.expected)
+            << c.position << " + " << c.delta << " up to " << c.max;
+}
+
 TEST(CrossReferenceGrid, TipGoesBesideItsAnchorOrAgainstTheRightEdge) {
     const FixedWidthFont font;
     const PixelRect client{0, 0, 240, 268};

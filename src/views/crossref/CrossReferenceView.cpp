@@ -1,9 +1,12 @@
 #include "views/crossref/CrossReferenceView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/ControlId.h"
@@ -70,6 +73,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int id, int width,
     SetControlId(button, id);
     button->setFont(font);
     button->resize(width, 19);
+    // A click leaves the keys with the grid.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -101,6 +106,9 @@ CrossReferenceView::CrossReferenceView(ViewContext& context, QWidget* parent)
     SetControlId(horizontalBar_, kHorizontalBarId);
     verticalBar_ = new QScrollBar(Qt::Vertical, this);
     SetControlId(verticalBar_, kVerticalBarId);
+    horizontalBar_->setFocusPolicy(Qt::NoFocus);
+    verticalBar_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(horizontalBar_, &QScrollBar::actionTriggered, this, [this](int action) {
         ScrollHorizontally(CodeOf(action), horizontalBar_->sliderPosition());
     });
@@ -457,6 +465,7 @@ void CrossReferenceView::Show(int command) {
     PlaceScrollBars();
     update();
     show();
+    setFocus();
 }
 
 void CrossReferenceView::PlaceScrollBars() {
@@ -533,6 +542,52 @@ void CrossReferenceView::ScrollTo(int hs, int vs) {
     verticalBar_->setValue(vs_);
     Redraw();
     update();
+}
+
+void CrossReferenceView::ScrollLines(int lines) {
+    ScrollTo(hs_, ScrollClamped(vs_, lines * kLineHeight, MaxVertical()));
+}
+
+void CrossReferenceView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    // A horizontal wheel, or the wheel with Shift, moves across.
+    const bool across = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+    int& turn = across ? wheelTurn_.rx() : wheelTurn_.ry();
+    turn += delta.x() != 0 ? delta.x() : delta.y();
+    const int steps = turn / QWheelEvent::DefaultDeltasPerStep;
+    turn -= steps * QWheelEvent::DefaultDeltasPerStep;
+    // Turning the wheel away from the user moves back, towards the top or the left.
+    if (across)
+        ScrollTo(ScrollClamped(hs_, -steps * grid::kHorizontalLine, MaxHorizontal()), vs_);
+    else
+        ScrollLines(-steps * QApplication::wheelScrollLines());
+    event->accept();
+}
+
+void CrossReferenceView::keyPressEvent(QKeyEvent* event) {
+    const int screen = lines_ - 1;  // the grid rows a screen shows
+    switch (event->key()) {
+        case Qt::Key_Up:
+            return ScrollVertically(ScrollCode::LineBack);
+        case Qt::Key_Down:
+            return ScrollVertically(ScrollCode::LineForward);
+        case Qt::Key_Left:
+            return ScrollHorizontally(ScrollCode::LineBack);
+        case Qt::Key_Right:
+            return ScrollHorizontally(ScrollCode::LineForward);
+        case Qt::Key_PageUp:
+            return ScrollLines(-screen);
+        case Qt::Key_PageDown:
+            return ScrollLines(screen);
+        case Qt::Key_Home:
+            return ScrollTo(hs_, 0);
+        case Qt::Key_End:
+            return ScrollTo(hs_, MaxVertical());
+        case Qt::Key_Escape:
+            if (tip_->IsVisible()) return tip_->Show(0);
+            break;
+    }
+    ViewWindow::keyPressEvent(event);
 }
 
 // ---- Taps ----
@@ -707,12 +762,32 @@ void CrossReferenceView::Restore() {
 
 void CrossReferenceView::mousePressEvent(QMouseEvent* event) {
     if (title_.Press(event->position().toPoint())) return;
+    if (event->button() == Qt::MiddleButton) {
+        panStart_ = event->position().toPoint();
+        panHs_ = hs_;
+        panVs_ = vs_;
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() == Qt::LeftButton &&
         !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         Tap(event->position().toPoint());
 }
 
-void CrossReferenceView::mouseReleaseEvent(QMouseEvent*) {
+void CrossReferenceView::mouseMoveEvent(QMouseEvent* event) {
+    if (!panStart_) return;
+    // The grid follows the pointer: dragging down shows the rows above.
+    const QPoint drag = event->position().toPoint() - *panStart_;
+    ScrollTo(ScrollClamped(panHs_, -drag.x(), MaxHorizontal()),
+             ScrollClamped(panVs_, -drag.y(), MaxVertical()));
+}
+
+void CrossReferenceView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && panStart_) {
+        panStart_.reset();
+        unsetCursor();
+        return;
+    }
     title_.Release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int ColumnX(int column) const;
@@ -112,6 +116,8 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     void ShowFootnote(std::vector<LinkSpan>& links, int& hitLink);
     void ShowTip(const Hit& hit);
     void ScrollTo(int hs, int vs);
+    // Moves the grid up (negative) or down by whole table lines.
+    void ScrollLines(int lines);
 
     // Before the table, which measures its texts with it.
     QtFontMetrics normalMetrics_;
@@ -141,6 +147,12 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     int firstVisibleColumn_ = 0;
     int lastVisibleColumn_ = -1;
     bool fullRedraw_ = true;
+    // A middle-button drag pans the grid from where it stood at the press.
+    std::optional<QPoint> panStart_;
+    int panHs_ = 0;
+    int panVs_ = 0;
+    // Wheel turns short of a whole step, across and down.
+    QPoint wheelTurn_;
 };
 
 }  // namespace vg

@@ -2,18 +2,25 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
+#include <string>
 
+#include "database/ColumnType.h"
 #include "platform/ControlId.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "support/CrossReferenceHandbook.h"
+#include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
+#include "support/TempDir.h"
+#include "text/LinkAddress.h"
 #include "views/common/PopupView.h"
 #include "views/common/QtFontMetrics.h"
 #include "views/common/TitleStrip.h"
@@ -29,9 +36,53 @@ constexpr int kAgentsCells = 6;  // five drugs against eight organisms in three 
 constexpr int kFlatCells = 11;   // two rows, one column
 constexpr int kBrokenPage = 12;  // no cells table: an empty grid
 
+// The grid handbook with one more page, large enough to scroll both ways: 30 rows in three
+// groups by 12 columns in two, "r<row>c<column>" in each cell. Column 5 is empty under a narrow
+// header; row 20 holds a text far wider than its column and a link to a footnote with a word
+// far wider than the footnote box. `cellsField` is the table field of its cells.
+HandbookModel GridHandbook(int& cellsField) {
+    using test::MakeTable;
+    using test::Num;
+    using test::Txt;
+    HandbookModel handbook = test::CrossReferenceHandbook();
+    int tables = 0;
+    for (const PageModel& page : handbook.pages) tables += static_cast<int>(page.tables.size());
+    cellsField = tables + 5;
+
+    TableModel rowGroups = MakeTable("S_01", {kUInt16, kText});
+    TableModel rows = MakeTable("S_02", {kUInt16, kUInt16, kText});
+    TableModel columnGroups = MakeTable("S_03", {kUInt16, kText}, {{Num(1), Txt("Left")}});
+    columnGroups.rows.push_back({Num(2), Txt("Right")});
+    columnGroups.role = 1;
+    TableModel columns = MakeTable("S_04", {kUInt16, kUInt16, kText});
+    TableModel cells = MakeTable("S_05", {kUInt16, kText, kText, kText, kText, kText, kText, kText,
+                                          kText, kText, kText, kText, kText});
+    cells.role = 99;
+    for (int r = 0; r < 30; ++r) {
+        if (r % 10 == 0)
+            rowGroups.rows.push_back({Num(r / 10 + 1), Txt("Rows " + std::to_string(r))});
+        rows.rows.push_back({Num(r / 10 + 1), Num(r + 1), Txt("Row " + std::to_string(r))});
+        std::vector<CellValue> row{Num(r + 1)};
+        for (int c = 0; c < 12; ++c)
+            row.push_back(Txt(c == 5 ? "" : "r" + std::to_string(r) + "c" + std::to_string(c)));
+        cells.rows.push_back(row);
+    }
+    for (int c = 0; c < 12; ++c)
+        columns.rows.push_back(
+            {Num(c / 6 + 1), Num(c + 1), Txt(c == 5 ? "5" : "k" + std::to_string(c))});
+    cells.rows[20][4] = Txt("a text far wider than any column");
+    cells.rows[20][5] = Txt("<A HREF=\"" + MakeLinkAddress(tables + 6, 1) + "\">1</A>");
+    const TableModel footnotes = MakeTable("S_Footnotes", {kUInt16, kText},
+                                           {{Num(1), Txt(std::string(3000, 'w') + " last words")}});
+    handbook.pages.push_back({"Scrolling: Thirty by twelve",
+                              1004,
+                              {rowGroups, rows, columnGroups, columns, cells, footnotes}});
+    return handbook;
+}
+
 class CrossReferenceViewTest : public ::testing::Test {
   protected:
-    CrossReferenceViewTest() : reader_(test::CrossReferenceHandbook()) {}
+    CrossReferenceViewTest() : reader_(GridHandbook(scrollingCells_)) {}
     void SetUp() override {
         reader_.Start();
         reader_.window().show();
@@ -83,6 +134,16 @@ class CrossReferenceViewTest : public ::testing::Test {
         EXPECT_TRUE(seen);
     }
 
+    // Shows the grid at the view height an open input panel leaves, or at the full height.
+    void SetInputPanel(bool open) {
+        QRect rect = reader_.program().viewRect;
+        rect.setHeight(open ? 188 : 268);
+        reader_.program().viewRect = rect;
+        view().Show(1);
+    }
+    QImage GridImage() { return view().grab().toImage(); }
+
+    int scrollingCells_ = 0;
     test::ReaderFixture reader_;
 };
 
@@ -296,6 +357,13 @@ TEST_F(CrossReferenceViewTest, ACellTapShowsItsPathInTheTip) {
             QTest::mouseClick(Control<QPushButton>(CrossReferenceView::kRestoreId), Qt::LeftButton);
         },
         [&] { view().Show(0); },
+        [&] {
+            Click(RowHeaderPoint(0));
+            Click(ColumnHeaderPoint(0));
+            view().Compare();
+            view().Restore();
+        },
+        [&] { OpenGrid(kAgentsCells, 0, 0); },
     };
     for (const auto& move : movers) {
         view().Show(1);
@@ -327,6 +395,230 @@ TEST_F(CrossReferenceViewTest, AGroupGridComesBackAsItWasLeft) {
     OpenGrid(kAgentsCells, 0, 0);
     EXPECT_EQ(VisibleRows(), 5);
     EXPECT_EQ(VisibleColumns(), 8);
+}
+
+TEST_F(CrossReferenceViewTest, ScrolledStepByStepItShowsWhatAFullDrawingShows) {
+    // Each script ends where a drawing from scratch is compared with what the steps left.
+    auto keys = [&](std::initializer_list<Qt::Key> list) {
+        for (Qt::Key key : list) QTest::keyClick(&view(), key);
+    };
+    auto bars = [&](int id, std::initializer_list<QAbstractSlider::SliderAction> actions) {
+        for (auto action : actions) Control<QScrollBar>(id)->triggerAction(action);
+    };
+    const int across = CrossReferenceView::kHorizontalBarId;
+    const int down = CrossReferenceView::kVerticalBarId;
+    const struct {
+        const char* what;
+        std::function<void()> steps;
+    } scripts[] = {
+        {"line steps",
+         [&] {
+             keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                   Qt::Key_Up, Qt::Key_Left, Qt::Key_Down});
+         }},
+        {"pages",
+         [&] {
+             keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp});
+             bars(across, {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepAdd,
+                           QAbstractSlider::SliderPageStepSub});
+             bars(down, {QAbstractSlider::SliderPageStepAdd});
+         }},
+        {"odd thumb pixels",
+         [&] {
+             view().ScrollVertically(ScrollCode::Thumb, 7);
+             view().ScrollHorizontally(ScrollCode::Thumb, 13);
+             view().ScrollVertically(ScrollCode::Thumb, 41);
+             view().ScrollHorizontally(ScrollCode::Thumb, 101);
+             view().ScrollHorizontally(ScrollCode::Thumb, 57);
+             view().ScrollVertically(ScrollCode::Thumb, 23);
+         }},
+        {"widening: the wide text of row 20 comes into view",
+         [&] {
+             keys({Qt::Key_Right, Qt::Key_Right});
+             for (int i = 0; i < 12; ++i) keys({Qt::Key_Down});
+             keys({Qt::Key_Left});
+         }},
+        {"input panel on and off",
+         [&] {
+             keys({Qt::Key_End});
+             SetInputPanel(true);
+             keys({Qt::Key_Up, Qt::Key_Right, Qt::Key_Right});
+             SetInputPanel(false);
+             keys({Qt::Key_Up, Qt::Key_Left});
+         }},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.what);
+        OpenGrid(scrollingCells_, 0, 0);
+        script.steps();
+        const QImage stepped = GridImage();
+        const int hs = view().HorizontalPosition();
+        const int vs = view().VerticalPosition();
+        // Opening and closing the input panel draws the whole grid anew where it stands.
+        SetInputPanel(true);
+        SetInputPanel(false);
+        ASSERT_EQ(view().HorizontalPosition(), hs);
+        ASSERT_EQ(view().VerticalPosition(), vs);
+        EXPECT_TRUE(GridImage() == stepped) << "at " << hs << ", " << vs;
+    }
+    // The widened column shows its whole 62 pixels.
+    EXPECT_EQ(view().ColumnWidth(3), 62);
+}
+
+TEST_F(CrossReferenceViewTest, AnEmptyColumnIsAsNarrowAsALoadedCell) {
+    OpenGrid(scrollingCells_, 0, 0);
+    EXPECT_EQ(view().ColumnWidth(5), 62);  // not seen yet
+    view().ScrollHorizontally(ScrollCode::Thumb, 100);
+    EXPECT_EQ(view().ColumnWidth(5), 15);
+}
+
+TEST_F(CrossReferenceViewTest, KeysWheelAndMiddleDragScroll) {
+    OpenGrid(scrollingCells_, 0, 0);
+    ASSERT_EQ(view().TableLines(), 12);
+    const int end = view().ContentHeight() - 18 * 12;
+    const int wheelRows = QApplication::wheelScrollLines();
+    auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
+        QWheelEvent event(QPointF(120, 100), view().mapToGlobal(QPointF(120, 100)), {}, angle,
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &event);
+    };
+    auto key = [&](Qt::Key k) { return [&, k] { QTest::keyClick(&view(), k); }; };
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        int hs;
+        int vs;
+    } cases[] = {
+        {"down arrow: a line", key(Qt::Key_Down), 0, 18},
+        {"up arrow", key(Qt::Key_Up), 0, 0},
+        {"right arrow: 10 pixels", key(Qt::Key_Right), 10, 0},
+        {"left arrow", key(Qt::Key_Left), 0, 0},
+        {"page down: the 11 rows of a screen", key(Qt::Key_PageDown), 0, 18 * 11},
+        {"page down stops at the end",
+         [&] {
+             key(Qt::Key_PageDown)();
+             key(Qt::Key_PageDown)();
+         },
+         0, end},
+        {"page up", key(Qt::Key_PageUp), 0, end - 18 * 11},
+        {"home", key(Qt::Key_Home), 0, 0},
+        {"end", key(Qt::Key_End), 0, end},
+        {"wheel towards the user: rows down",
+         [&] {
+             key(Qt::Key_Home)();
+             wheel({0, -120});
+         },
+         0, 18 * wheelRows},
+        {"half turns add up",
+         [&] {
+             wheel({0, 60});
+             wheel({0, 60});
+         },
+         0, 0},
+        {"wheel with Shift: 10 pixels across",
+         [&] {
+             wheel({0, -120}, Qt::ShiftModifier);
+         },
+         10, 0},
+        {"horizontal wheel",
+         [&] {
+             wheel({-240, 0});
+         },
+         30, 0},
+        {"horizontal wheel back",
+         [&] {
+             wheel({120, 0});
+         },
+         20, 0},
+    };
+    for (const auto& c : cases) {
+        c.input();
+        EXPECT_EQ(view().HorizontalPosition(), c.hs) << c.what;
+        EXPECT_EQ(view().VerticalPosition(), c.vs) << c.what;
+    }
+
+    // A middle-button drag pans the grid with the pointer, stopping at its edges, and taps
+    // nothing.
+    const QPoint from = RowHeaderPoint(3) + QPoint(80, 0);
+    auto move = [&](QPoint to) {
+        QMouseEvent event(QEvent::MouseMove, to, view().mapToGlobal(to), Qt::NoButton,
+                          Qt::MiddleButton, {});
+        QApplication::sendEvent(&view(), &event);
+    };
+    QTest::mousePress(&view(), Qt::MiddleButton, {}, from);
+    move(from + QPoint(-15, -40));
+    EXPECT_EQ(view().HorizontalPosition(), 35);
+    EXPECT_EQ(view().VerticalPosition(), 40);
+    move(from + QPoint(100, 100));
+    EXPECT_EQ(view().HorizontalPosition(), 0);
+    EXPECT_EQ(view().VerticalPosition(), 0);
+    QTest::mouseRelease(&view(), Qt::MiddleButton, {}, from);
+    move(from + QPoint(-15, -40));
+    EXPECT_EQ(view().VerticalPosition(), 0);
+    EXPECT_FALSE(view().Tip().IsVisible());
+
+    // Shift or Ctrl with a left press taps nothing either; Escape closes the tip.
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::ShiftModifier, RowHeaderPoint(0));
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::ControlModifier, RowHeaderPoint(0));
+    EXPECT_FALSE(view().Table().RowHeader(0).highlighted);
+    Click(ColumnHeaderPoint(1) + QPoint(0, 18));
+    ASSERT_TRUE(view().Tip().IsVisible());
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    EXPECT_FALSE(view().Tip().IsVisible());
+}
+
+TEST_F(CrossReferenceViewTest, AFootnoteTooWideForItsBoxShowsWholeInTheLargestBox) {
+    OpenGrid(scrollingCells_, 0, 0);
+    view().ScrollVertically(ScrollCode::Thumb, 18 * 20);
+    view().ScrollHorizontally(ScrollCode::Thumb, 150);
+    const CellEntry& cell = view().Table().Cell(20, 4);
+    ASSERT_EQ(cell.links.size(), 1u);
+    const PixelRect hot = cell.links[0].hot;
+    const QPoint onLink(hot.left + 1 - view().HorizontalPosition(),
+                        hot.top + 15 - view().VerticalPosition() + 2);
+    WithDialog([&] { Click(onLink); },
+               [&](QDialog& dialog) {
+                   EXPECT_EQ(dialog.windowTitle(), "Footnote");
+                   EXPECT_EQ(dialog.size(), QSize(240, 268));
+                   auto* viewer = FindControl<HtmlViewer>(&dialog, TextDialog::kViewerId);
+                   ASSERT_TRUE(viewer);
+                   EXPECT_TRUE(viewer->Source().contains(QString(3000, 'w') + " last words"));
+               });
+}
+
+// The reader itself at twice the scale, on the bundled handbook's grid.
+TEST(CrossReferenceViewScaleTest, AtTwiceTheScaleGridLinesAreTwoPixelsWide) {
+    test::TempDir dir;
+    const QString shot = QString::fromStdString((dir / "grid.png").string());
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_CONFIG"),
+                       QString::fromStdString((dir / "config").string()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral(VG_READER_PROGRAM),
+                 {QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"),
+                  shot, QStringLiteral("--go"), QStringLiteral("L180001,1")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
+    const QImage image(shot);
+    ASSERT_EQ(image.size(), QSize(480, 588));
+    // Down the middle of the first column's boxes: every grey rule between two boxes is two
+    // pixels thick, and never blurred into neighbouring shades.
+    const QColor grey(0x78, 0x78, 0x78);
+    const int x = 2 * 90;
+    int rules = 0;
+    for (int y = 2 * 34; y < 2 * 200;) {
+        if (image.pixelColor(x, y) != grey) {
+            ++y;
+            continue;
+        }
+        int thickness = 0;
+        while (image.pixelColor(x, y) == grey) ++thickness, ++y;
+        EXPECT_EQ(thickness, 2) << "at " << y;
+        ++rules;
+    }
+    EXPECT_GE(rules, 5);
 }
 
 }  // namespace

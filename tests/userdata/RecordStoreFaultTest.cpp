@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,57 +7,29 @@
 #include "support/TempDir.h"
 #include "userdata/FaultyStoreFileSystem.h"
 #include "userdata/RecordStore.h"
+#include "userdata/StoreOperation.h"
 
 namespace vg {
 namespace {
 
 using Fault = test::FaultyStoreFileSystem::Fault;
-using Records = std::vector<std::string>;
-
-// One change of a store and what it does to the records when it succeeds.
-struct Step {
-    const char* name;
-    std::function<int(RecordStore&)> run;
-    std::function<void(Records&)> apply;
-};
+using test::Records;
 
 // A session of a bookmark list: it opens the store the earlier session left, changes it in
 // every way there is and compacts it at the end, twice over.
-std::vector<Step> Session() {
-    auto add = [](std::string bytes) {
-        return Step{"add", [bytes](RecordStore& s) { return s.AddRecord(bytes); },
-                    [bytes](Records& r) { r.push_back(bytes); }};
-    };
-    auto update = [](int index, std::string bytes) {
-        return Step{"update", [=](RecordStore& s) { return s.UpdateRecord(index, bytes); },
-                    [=](Records& r) { r[index] = bytes; }};
-    };
-    auto erase = [](int first, int last) {
-        return Step{"delete", [=](RecordStore& s) { return s.DeleteRecords(first, last); },
-                    [=](Records& r) { r.erase(r.begin() + first, r.begin() + last + 1); }};
-    };
-    const Step compact{"compact", [](RecordStore& s) { return s.Compact(); }, [](Records&) {}};
-    return {add("fourth record"),
-            update(0, "first, changed"),
-            erase(1, 1),
-            compact,
-            add(std::string(300, 'x')),
-            update(2, ""),
-            erase(0, 1),
-            compact};
+std::vector<test::StoreOperation> Session() {
+    using Kind = test::StoreOperation::Kind;
+    return {{Kind::Add, 0, 0, "fourth record"},
+            {Kind::Update, 0, 0, "first, changed"},
+            {Kind::Delete, 1, 1, {}},
+            {Kind::Compact, 0, 0, {}},
+            {Kind::Add, 0, 0, std::string(300, 'x')},
+            {Kind::Update, 2, 2, ""},
+            {Kind::Delete, 0, 1, {}},
+            {Kind::Compact, 0, 0, {}}};
 }
 
 const Records kEarlierSession = {"first", "second", "third"};
-
-Records ReadAll(const RecordStore& store) {
-    Records records;
-    for (int i = 0; i < store.RecordCount(); ++i) {
-        std::string bytes(static_cast<std::size_t>(store.RecordLength(i)), '\0');
-        store.ReadRecord(bytes, i, 0, 0);
-        records.push_back(bytes);
-    }
-    return records;
-}
 
 class RecordStoreFaultTest : public ::testing::Test {
   protected:
@@ -81,15 +52,17 @@ class RecordStoreFaultTest : public ::testing::Test {
         Records kept = kEarlierSession;
         RecordStore store(IndexPath(), DataPath(), RecordStore::Access::ReadWrite, files);
         running = kept;
-        for (const Step& step : Session()) {
+        const std::vector<test::StoreOperation> session = Session();
+        for (std::size_t step = 0; step < session.size(); ++step) {
             running = kept;
-            step.apply(running);
-            const int result = store.Failed() ? -1 : step.run(store);
+            session[step].Apply(running);
+            const int result = store.Failed() ? -1 : session[step].Run(store);
             if (files.Killed()) return kept;
             if (result == 0) {
                 kept = running;
             } else if (!store.Failed()) {
-                EXPECT_EQ(ReadAll(store), kept) << step.name << " failed but changed the store";
+                EXPECT_EQ(test::ReadAllRecords(store), kept)
+                    << "step " << step << " failed but changed the store";
             }
         }
         running = kept;
@@ -119,7 +92,7 @@ TEST_F(RecordStoreFaultTest, NoFailedFileCallLosesOrChangesARecord) {
         const Records kept = RunSession(files, running);
         RecordStore reopened = Open();
         ASSERT_FALSE(reopened.Failed());
-        EXPECT_EQ(ReadAll(reopened), kept);
+        EXPECT_EQ(test::ReadAllRecords(reopened), kept);
         EXPECT_EQ(reopened.AddRecord("next"), 0);
     }
 }
@@ -137,7 +110,7 @@ TEST_F(RecordStoreFaultTest, AKillAtAnyFileCallLeavesTheStoreBeforeOrAfterTheCha
         const Records kept = RunSession(files, running);
         RecordStore reopened = Open();
         ASSERT_FALSE(reopened.Failed());
-        const Records found = ReadAll(reopened);
+        const Records found = test::ReadAllRecords(reopened);
         EXPECT_TRUE(found == kept || found == running) << "found " << testing::PrintToString(found)
                                                        << ", kept " << testing::PrintToString(kept);
         EXPECT_EQ(reopened.AddRecord("next"), 0);
@@ -145,7 +118,7 @@ TEST_F(RecordStoreFaultTest, AKillAtAnyFileCallLeavesTheStoreBeforeOrAfterTheCha
         RecordStore again = Open();
         Records expected = found;
         expected.push_back("next");
-        EXPECT_EQ(ReadAll(again), expected);
+        EXPECT_EQ(test::ReadAllRecords(again), expected);
     }
 }
 

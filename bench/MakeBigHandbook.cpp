@@ -1,11 +1,12 @@
 // Writes the source of a large synthetic handbook for benchmarks and scale tests: 100 000 index
-// entries, a 500 x 100 cross-reference grid, 5 000 content entries and 10 000 abbreviations,
-// besides the tables the reader opens by name. Pack it with "vgtool pack SOURCE OUT"; it passes
-// "vgtool check". The words are made up; the output is the same on every run.
+// entries, cross-reference grids of 500 x 100 and 20 x 12, 5 000 content entries and 10 000
+// abbreviations, besides the tables the reader opens by name. Pack it with "vgtool pack SOURCE
+// OUT"; it passes "vgtool check". The words are made up; the output is the same on every run.
 #include <algorithm>
 #include <iostream>
 #include <string>
 
+#include "BigHandbookGrids.h"
 #include "authoring/SourceWriter.h"
 #include "database/ColumnType.h"
 #include "database/TableReader.h"
@@ -18,8 +19,6 @@ using namespace vg;
 constexpr int kIndexEntries = 100000;
 constexpr int kGroups = 50;
 constexpr int kEntriesPerGroup = 100;  // 5 000 content entries
-constexpr int kGridRowGroups = 25, kGridRows = 500;
-constexpr int kGridColumnGroups = 10, kGridColumns = 100;
 constexpr int kAbbreviations = 10000;
 constexpr int kFootnotes = 10;
 constexpr int kMultiPlaceEvery = 100;  // every 100th index entry lists two places
@@ -61,6 +60,54 @@ void SortByText(std::vector<std::string>& texts) {
     });
 }
 
+// A cross-reference page of the shape's rows and columns, each side in two levels, with a
+// footnote link in every 37th cell.
+PageModel GridPage(const bighandbook::GridShape& shape) {
+    PageModel grid{shape.title, 1004, {}};
+    const std::string prefix = shape.tablePrefix;
+    for (auto [number, count, perGroup, role] :
+         {std::tuple{1, shape.rowGroups, shape.rows / shape.rowGroups, 0},
+          std::tuple{3, shape.columnGroups, shape.columns / shape.columnGroups, 1}}) {
+        TableModel top = Table(prefix + "0" + std::to_string(number), "Group",
+                               {Column(kUInt16, "Group", true), Column(kText, "Name")}, role);
+        TableModel leaf = Table(
+            prefix + "0" + std::to_string(number + 1), "Header",
+            {Column(kUInt16, "Group"), Column(kUInt16, "Header", true), Column(kText, "Name")});
+        for (int g = 1; g <= count; ++g) {
+            top.rows.push_back({std::int64_t(g), Word(g + role * 1000, 2)});
+            for (int i = 0; i < perGroup; ++i)
+                leaf.rows.push_back({std::int64_t(g), std::int64_t(leaf.rows.size() + 1),
+                                     Word(static_cast<int>(leaf.rows.size()) + 7, 3)});
+        }
+        grid.tables.push_back(top);
+        grid.tables.push_back(leaf);
+    }
+    std::vector<ColumnModel> cellColumns = {Column(kUInt16, "Row", true)};
+    for (int c = 1; c <= shape.columns; ++c)
+        cellColumns.push_back(Column(kText, "Column " + std::to_string(c)));
+    TableModel cells = Table(prefix + "05", "Cells", cellColumns, 99);
+    const char* const symbols[] = {"+", "±", "0", "?"};
+    for (int r = 0; r < shape.rows; ++r) {
+        std::vector<CellValue> row = {std::int64_t(r + 1)};
+        for (int c = 0; c < shape.columns; ++c) {
+            std::string cell = symbols[(r * 7 + c * 3) % 4];
+            if ((r + c) % 37 == 0)
+                cell += "<A HREF=\"" +
+                        MakeLinkAddress(shape.footnotesField, (r + c) % kFootnotes + 1) + "\">" +
+                        std::to_string((r + c) % kFootnotes + 1) + "</A>";
+            row.push_back(cell);
+        }
+        cells.rows.push_back(std::move(row));
+    }
+    grid.tables.push_back(cells);
+    TableModel notes =
+        Table(shape.footnotes, "Footnote", {Column(kUInt16, "Note", true), Column(kText, "Text")});
+    for (int n = 1; n <= kFootnotes; ++n)
+        notes.rows.push_back({std::int64_t(n), "Footnote " + std::to_string(n) + "."});
+    grid.tables.push_back(notes);
+    return grid;
+}
+
 HandbookModel BigHandbook() {
     HandbookModel handbook;
     const std::string sample =
@@ -97,49 +144,8 @@ HandbookModel BigHandbook() {
     }
     handbook.pages.push_back({"Entries", 1002, {groups, entries}});
 
-    // Tables 12-17: the 500 x 100 grid and its footnotes (table field 18).
-    PageModel grid{"Spectra: Synthetic", 1004, {}};
-    for (auto [name, count, perGroup, role] :
-         {std::tuple{"T4_01_01", kGridRowGroups, kGridRows / kGridRowGroups, 0},
-          std::tuple{"T4_01_03", kGridColumnGroups, kGridColumns / kGridColumnGroups, 1}}) {
-        TableModel top =
-            Table(name, "Group", {Column(kUInt16, "Group", true), Column(kText, "Name")}, role);
-        std::string leafName = std::string(name, 6) + (role ? "04" : "02");
-        TableModel leaf = Table(
-            leafName, "Header",
-            {Column(kUInt16, "Group"), Column(kUInt16, "Header", true), Column(kText, "Name")});
-        for (int g = 1; g <= count; ++g) {
-            top.rows.push_back({std::int64_t(g), Word(g + role * 1000, 2)});
-            for (int i = 0; i < perGroup; ++i)
-                leaf.rows.push_back({std::int64_t(g), std::int64_t(leaf.rows.size() + 1),
-                                     Word(static_cast<int>(leaf.rows.size()) + 7, 3)});
-        }
-        grid.tables.push_back(top);
-        grid.tables.push_back(leaf);
-    }
-    std::vector<ColumnModel> cellColumns = {Column(kUInt16, "Row", true)};
-    for (int c = 1; c <= kGridColumns; ++c)
-        cellColumns.push_back(Column(kText, "Column " + std::to_string(c)));
-    TableModel cells = Table("T4_01_05", "Cells", cellColumns, 99);
-    const char* const symbols[] = {"+", "±", "0", "?"};
-    for (int r = 0; r < kGridRows; ++r) {
-        std::vector<CellValue> row = {std::int64_t(r + 1)};
-        for (int c = 0; c < kGridColumns; ++c) {
-            std::string cell = symbols[(r * 7 + c * 3) % 4];
-            if ((r + c) % 37 == 0)
-                cell += "<A HREF=\"" + MakeLinkAddress(18, (r + c) % kFootnotes + 1) + "\">" +
-                        std::to_string((r + c) % kFootnotes + 1) + "</A>";
-            row.push_back(cell);
-        }
-        cells.rows.push_back(std::move(row));
-    }
-    grid.tables.push_back(cells);
-    TableModel notes =
-        Table("T4_Footnotes", "Footnote", {Column(kUInt16, "Note", true), Column(kText, "Text")});
-    for (int n = 1; n <= kFootnotes; ++n)
-        notes.rows.push_back({std::int64_t(n), "Footnote " + std::to_string(n) + "."});
-    grid.tables.push_back(notes);
-    handbook.pages.push_back(grid);
+    // Tables 12-17: the 500 x 100 grid and its footnotes.
+    handbook.pages.push_back(GridPage(bighandbook::kLargeGrid));
 
     // Tables 18-20: the index (100 000 entries, so its numbers need 32 bits).
     std::vector<std::string> words;
@@ -192,6 +198,9 @@ HandbookModel BigHandbook() {
         key.rows.push_back(
             {std::int64_t(i + 1), abbreviations[i], "Meaning of " + abbreviations[i]});
     handbook.pages.push_back({"Abbreviations", 1007, {key}});
+
+    // Tables 22-27: a 20 x 12 grid beside the large one, for comparison.
+    handbook.pages.push_back(GridPage(bighandbook::kSmallGrid));
     return handbook;
 }
 
@@ -201,7 +210,7 @@ int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::cerr << "Usage: vg_make_big_handbook SOURCE_DIR\n"
                      "Writes the source of a large synthetic handbook (100 000 index entries, a "
-                     "500 x 100 grid,\n"
+                     "500 x 100 and a 20 x 12 grid,\n"
                      "5 000 entries, 10 000 abbreviations) into SOURCE_DIR, which must not exist "
                      "or be empty.\n"
                      "Pack it with: vgtool pack SOURCE_DIR OUT_DIR\n";

@@ -1,6 +1,6 @@
 #include "authoring/TextCheck.h"
 
-#include <regex>
+#include <cctype>
 
 #include "models/GridLinks.h"
 
@@ -14,6 +14,32 @@ bool IsContinuation(unsigned char c) {
 
 std::string At(std::size_t offset) {
     return " at byte " + std::to_string(offset);
+}
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whether the "<" at `at` opens a tag: a letter, "/" or "!" follows it.
+bool OpensTag(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() &&
+           (IsLetter(text[at + 1]) || text[at + 1] == '/' || text[at + 1] == '!');
+}
+
+// The length of the character reference at `at`: "&name;", "&#177;" or "&#xB1;"; 0 for none.
+std::size_t ReferenceLength(std::string_view text, std::size_t at) {
+    std::size_t i = at + 1;
+    const bool numeric = i < text.size() && text[i] == '#';
+    const bool hex = numeric && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X');
+    i += (numeric ? 1 : 0) + (hex ? 1 : 0);
+    if (!numeric && (i >= text.size() || !IsLetter(text[i]))) return 0;  // names start with one
+    const auto belongs = [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return hex ? std::isxdigit(byte) : numeric ? std::isdigit(byte) : std::isalnum(byte);
+    };
+    const std::size_t first = i;
+    while (i < text.size() && belongs(text[i])) ++i;
+    return i > first && i < text.size() && text[i] == ';' ? i - at + 1 : 0;
 }
 
 }  // namespace
@@ -50,12 +76,18 @@ std::string TextProblem(std::string_view text) {
 }
 
 std::string GridMarkup(std::string_view text) {
-    // A tag, or a named, decimal or hexadecimal character reference.
-    static const std::regex kMarkup(
-        R"(<[A-Za-z/!][^>]*>|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);)");
     const std::string shown = TakeLinksApart(text).text;
-    std::smatch markup;
-    return std::regex_search(shown, markup, kMarkup) ? markup.str() : std::string();
+    bool tagsClose = true;  // false once a tag is found with no ">" after it, nor any later one
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        if (shown[at] == '<' && tagsClose && OpensTag(shown, at)) {
+            const std::size_t end = shown.find('>', at);
+            if (end != std::string::npos) return shown.substr(at, end - at + 1);
+            tagsClose = false;
+        } else if (shown[at] == '&') {
+            if (std::size_t length = ReferenceLength(shown, at)) return shown.substr(at, length);
+        }
+    }
+    return {};
 }
 
 }  // namespace vg

@@ -348,6 +348,12 @@ TEST(ContentChecker, GridMarkupIsWhatRemainsOnceLinksAreTakenOut) {
         {"<A HREF=\"L1a0001\">1<I>x</I></A>", "</I>"},
     };
     for (const auto& c : cases) EXPECT_EQ(GridMarkup(c.text), c.markup) << c.text;
+
+    // As long as a cell can be: a tag or a reference that runs to the end, read in one pass.
+    const std::string run(65000, 'x');
+    EXPECT_EQ(GridMarkup("<I " + run), "");
+    EXPECT_EQ(GridMarkup("<I " + run + ">"), "<I " + run + ">");
+    EXPECT_EQ(GridMarkup("&" + run + ";"), "&" + run + ";");
 }
 
 TEST(ContentChecker, ProblemLinesNameTableRowAndColumn) {

@@ -2,10 +2,12 @@
 // have 999 rows (the most a decision tool's codes can name):
 //   BM_PepTap             a tap on a question of the tool until its page is painted
 //   BM_ViewerLoadAndJump  the viewer loading that same page, jumping to its anchor, painted
-//   BM_PepLoad            reading the decision page's layout and composing its start
-//   BM_OpenPageReaders    opening a reader on each table of that page
-//   BM_CalculateToResult  "Calculate CrCl" until the result page is painted
-//   BM_SetResultPage      the HTML view given the same result page, painted
+//   BM_PepLoad            reading the decision page's layout and composing its start, in turns
+//                         with opening a reader on each table of that page (the baseline)
+//   BM_CalculateToResult  "Calculate CrCl" until the result page is painted, in turns with the
+//                         HTML view given the same result page and painted (the baseline)
+// The paired ones time both sides alike on a loaded machine; their figures are the counters
+// work_us, baseline_us and ratio (run with --benchmark_repetitions and read the medians).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PairedTiming.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "database/DecisionToolLayout.h"
@@ -131,28 +134,36 @@ void BM_ViewerLoadAndJump(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewerLoadAndJump)->Unit(benchmark::kMicrosecond);
 
+// A load takes about a microsecond, too short for one reading of the clock: each side runs
+// this many times per turn.
+constexpr int kLoadsPerTurn = 64;
+
 void BM_PepLoad(benchmark::State& state) {
     ToolsReader reader;
-    PepDecision tool(reader.fixture.program().database);
+    ContentDatabase& database = reader.fixture.program().database;
+    PepDecision tool(database);
+    tool.Load(0);
+    const int first = tool.FirstTable();
+    const int tables = static_cast<int>(ToolsHandbook().pages.front().tables.size());
+    PairedTiming timing;
     for (auto _ : state) {
-        tool.Load(0);
-        benchmark::DoNotOptimize(tool.Page().size());
+        timing.TimeWork([&] {
+            for (int run = 0; run < kLoadsPerTurn; ++run) {
+                tool.Load(first);
+                benchmark::DoNotOptimize(tool.Page().size());
+            }
+        });
+        timing.TimeBaseline([&] {
+            for (int run = 0; run < kLoadsPerTurn; ++run)
+                for (int table = first; table < first + tables; ++table) {
+                    TableReader opened(database, table);
+                    benchmark::DoNotOptimize(opened.RowCount());
+                }
+        });
     }
+    timing.Report(state, kLoadsPerTurn);
 }
 BENCHMARK(BM_PepLoad)->Unit(benchmark::kMicrosecond);
-
-void BM_OpenPageReaders(benchmark::State& state) {
-    ToolsReader reader;
-    ContentDatabase& database = reader.fixture.program().database;
-    const int tables = static_cast<int>(ToolsHandbook().pages.front().tables.size());
-    for (auto _ : state) {
-        for (int table = 0; table < tables; ++table) {
-            TableReader opened(database, table);
-            benchmark::DoNotOptimize(opened.RowCount());
-        }
-    }
-}
-BENCHMARK(BM_OpenPageReaders)->Unit(benchmark::kMicrosecond);
 
 // The form filled in as a user would; each calculation starts from the form on screen.
 CrClCalculator& OpenFilledForm(ToolsReader& reader) {
@@ -165,32 +176,29 @@ CrClCalculator& OpenFilledForm(ToolsReader& reader) {
     return form;
 }
 
+// Each turn: the form on screen (not timed), the calculation until its page is painted, then
+// the same page given to the HTML view again and painted.
 void BM_CalculateToResult(benchmark::State& state) {
     ToolsReader reader;
     HtmlView& page = *reader.navigator().Html();
+    const CrClResultPage& result = *reader.navigator().Find<CrClResultPage>();
+    PairedTiming timing;
     for (auto _ : state) {
-        state.PauseTiming();
         CrClCalculator& form = OpenFilledForm(reader);
-        state.ResumeTiming();
-        form.Calculate();
-        page.repaint();
+        timing.TimeWork([&] {
+            form.Calculate();
+            page.repaint();
+        });
+        const std::string title = result.Title();
+        const std::string html = result.Html();
+        timing.TimeBaseline([&] {
+            page.SetPage(title, html);
+            page.repaint();
+        });
     }
+    timing.Report(state, 1);
 }
 BENCHMARK(BM_CalculateToResult)->Unit(benchmark::kMicrosecond);
-
-void BM_SetResultPage(benchmark::State& state) {
-    ToolsReader reader;
-    OpenFilledForm(reader).Calculate();
-    HtmlView& page = *reader.navigator().Html();
-    const CrClResultPage& result = *reader.navigator().Find<CrClResultPage>();
-    const std::string title = result.Title();
-    const std::string html = result.Html();
-    for (auto _ : state) {
-        page.SetPage(title, html);
-        page.repaint();
-    }
-}
-BENCHMARK(BM_SetResultPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,9 +9,11 @@
 
 namespace vg {
 
-int PageRoles::FirstTable(ContentDatabase& database, int anyTable) {
-    TableReader catalog(database, database.CatalogTable());
-    std::int64_t pageRow = 0;
+namespace {
+
+// The first table of the page of `anyTable`, by the catalog, and that page's row; -1 when the
+// table has no catalog row.
+int FirstTableOfPage(const TableReader& catalog, int anyTable, std::int64_t& pageRow) {
     if (anyTable < 0 || !catalog.ReadCell(pageRow, kCatalogPageRow, anyTable)) return -1;
     const int firstRow = catalog.FindRow(CellKey(pageRow), kCatalogPageRow);
     std::int64_t tableField = 0;
@@ -19,13 +21,20 @@ int PageRoles::FirstTable(ContentDatabase& database, int anyTable) {
     return static_cast<int>(tableField) - 1;
 }
 
-std::optional<PageRoles> PageRoles::Read(ContentDatabase& database, int anyTable) {
-    PageRoles page;
-    page.firstTable = FirstTable(database, anyTable);
-    if (page.firstTable < 0) return std::nullopt;
-    TableReader catalog(database, database.CatalogTable());
+}  // namespace
+
+int PageRoles::FirstTable(ContentDatabase& database, int anyTable) {
+    const TableReader catalog(database, database.CatalogTable());
     std::int64_t pageRow = 0;
-    catalog.ReadCell(pageRow, kCatalogPageRow, anyTable);
+    return FirstTableOfPage(catalog, anyTable, pageRow);
+}
+
+std::optional<PageRoles> PageRoles::Read(ContentDatabase& database, int anyTable) {
+    const TableReader catalog(database, database.CatalogTable());
+    std::int64_t pageRow = 0;
+    PageRoles page;
+    page.firstTable = FirstTableOfPage(catalog, anyTable, pageRow);
+    if (page.firstTable < 0) return std::nullopt;
     for (int table = page.firstTable; table >= 0; ++table) {
         std::int64_t rowPage = 0;
         std::int64_t role = 0;

@@ -15,8 +15,20 @@ constexpr int kCodeLimit = 1000;
 const char* const kQuestionLabels[kDecisionToolQuestions] = {"Exposure Code (EC)",
                                                              "HIV Status Code (HIV SC)"};
 
-std::string Link(int code, std::string_view label) {
-    return "<A HREF=\"" + std::to_string(code) + "\">" + std::string(label) + "</A>";
+void AppendLink(std::string& page, int code, std::string_view label) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    page += "<A HREF=\"";
+    page.append(digits, end);
+    page += "\">";
+    page += label;
+    page += "</A>";
+}
+
+void AppendBold(std::string& page, std::string_view text) {
+    page += "<B>";
+    page += text;
+    page += "</B>";
 }
 
 }  // namespace
@@ -57,14 +69,17 @@ bool PepDecision::ReadLayout(const PageRoles& roles) {
             ++questions_.back().levels;
     }
     if (questions_.size() != kDecisionToolQuestions) return false;
+    TableReader level(database_);
     for (std::size_t q = 0; q < questions_.size(); ++q) {
         Question& question = questions_[q];
         question.label = kQuestionLabels[q];
         // Levels alternate between questions and answers and end with answers.
         if (question.levels < 2 || question.levels % 2 != 0) return false;
         question.answers = question.first + question.levels;
-        for (int table = question.first; table <= question.answers; ++table)
-            if (TableReader(database_, table).RowCount() >= kCodeLimit) return false;
+        for (int table = question.first; table <= question.answers; ++table) {
+            level.OpenTable(table);
+            if (level.RowCount() >= kCodeLimit) return false;
+        }
     }
     recommendations_ = roles.LastTable();
     return true;
@@ -90,11 +105,16 @@ void PepDecision::Compose(int code) {
     page_ += "</B><BR><BR><MENU>";
     for (std::size_t q = 0; q < questions_.size(); ++q) {
         const Question& question = questions_[q];
-        page_ += "<LI>" + Link(kQuestionCode + static_cast<int>(q), question.label) + ":";
-        if (question.answerLabel) page_ += " <B>" + *question.answerLabel + "</B>";
+        page_ += "<LI>";
+        AppendLink(page_, kQuestionCode + static_cast<int>(q), question.label);
+        page_ += ":";
+        if (question.answerLabel) {
+            page_ += " ";
+            AppendBold(page_, *question.answerLabel);
+        }
     }
     page_ += "</MENU>";
-    page_ += Tree();
+    AppendTree(page_);
     page_ += "<B>PEP Recommendation:</B><BR><BR>";
     std::vector<int> codes;
     for (const Question& question : questions_) codes.push_back(question.code);
@@ -148,39 +168,48 @@ void PepDecision::Answer(int row) {
     }
 }
 
-std::string PepDecision::Tree() const {
-    if (active_ < 0) return {};
-    if (node_ == 0) return Node(0, 0, -1);
+void PepDecision::AppendTree(std::string& page) const {
+    if (active_ < 0) return;
+    if (node_ == 0) {
+        AppendNode(page, 0, 0, -1);
+        return;
+    }
     const int level = node_ / 1000 - questions_[active_].first;
     const int row = node_ % 1000;
     const LevelTable current = Level(level);
-    std::string tree;
     for (int i = 0; i <= level; i += 2) {
         const int chosen = i + 1 < level ? current.Key(row, i + 1) - 1 : -1;
-        tree += Node(i, current.Key(row, i) - 1, chosen);
+        AppendNode(page, i, current.Key(row, i) - 1, chosen);
     }
-    return tree;
 }
 
-std::string PepDecision::Node(int level, int row, int chosen) const {
+void PepDecision::AppendNode(std::string& page, int level, int row, int chosen) const {
     const std::string label = Level(level).Label(row);
-    std::string node =
-        chosen == -1 ? "<A NAME=\"" + std::string(kJumpAnchor) + "\">" + label + "</A>" : label;
-    node += "<BR><MENU>";
+    if (chosen == -1) {
+        page += "<A NAME=\"";
+        page += kJumpAnchor;
+        page += "\">";
+        page += label;
+        page += "</A>";
+    } else {
+        page += label;
+    }
+    page += "<BR><MENU>";
     const LevelTable answers = Level(level + 1);
     const int first = answers.FirstRowUnder(level, row + 1);
     for (int at = first; at >= 0 && at < answers.RowCount() && answers.Key(at, level) == row + 1;
          ++at) {
         const std::string answer = answers.Label(at);
         const int code = LinkCode(level + 1, at);
+        page += "<LI>";
         if (at == chosen)
-            node += "<LI><B>" + answer + "</B>";
+            AppendBold(page, answer);
         else if (code < 0)
-            node += "<LI>" + answer;  // an answer that leads nowhere
+            page += answer;  // an answer that leads nowhere
         else
-            node += "<LI>" + Link(code, answer);
+            AppendLink(page, code, answer);
     }
-    return node + "</MENU>";
+    page += "</MENU>";
 }
 
 int PepDecision::LinkCode(int level, int row) const {

@@ -48,7 +48,7 @@ class PepDecision {
 
   private:
     struct Question {
-        std::string label;
+        const char* label = "";
         int first = -1;  // its first level table
         int levels = 0;
         int answers = -1;  // its answer table
@@ -59,8 +59,9 @@ class PepDecision {
     bool ReadLayout(const PageRoles& roles);
     void Apply(int code);
     void Answer(int row);
-    std::string Tree() const;
-    std::string Node(int level, int row, int chosen) const;
+    // The active question's tree down to its current node, each node with its answers.
+    void AppendTree(std::string& page) const;
+    void AppendNode(std::string& page, int level, int row, int chosen) const;
     // The code of the answer's link; -1 when nothing follows it.
     int LinkCode(int level, int row) const;
     LevelTable Level(int level) const;

@@ -97,11 +97,11 @@ const Command kCommands[] = {
      {},
      64},
     {"grid-tree", "LINK", 1,
-     "the selection tree of LINK's cross-reference page as filled for LINK (record: the group\n"
-     "      to select): title TEXT, then one line per item in tree order: DEPTH VALUE TABLE KEY\n"
-     "      BIT LABEL selected|-, and for an item that opens a grid its request TABLE-FIELD\n"
-     "      GROUP MODE and history title (tab-separated, escaped as for grid; status 3: not a\n"
-     "      cross-reference page)",
+     "the selection tree of LINK's cross-reference page as filled for\n"
+     "      LINK (record: the group to select): title TEXT, then one line per item in tree\n"
+     "      order: DEPTH VALUE TABLE KEY BIT LABEL selected|-, and for an item that opens a\n"
+     "      grid its request TABLE-FIELD GROUP MODE and history title (tab-separated, escaped\n"
+     "      as for grid; status 3: not a cross-reference page)",
      RunGridTree},
     {"figure",
      "N [--out FILE]",

@@ -491,6 +491,7 @@ void CrossReferenceView::ResetScrolling() {
 }
 
 void CrossReferenceView::paintEvent(QPaintEvent*) {
+    strips_.Finish();
     QPainter p(this);
     if (contentWidth_ > kStripViewLeft || contentHeight_ > kCornerBottom + 1) {
         p.fillRect(QRect(0, kStripTop, kHeaderWidth, kCornerBottom - kStripTop), Qt::white);

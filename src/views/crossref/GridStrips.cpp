@@ -41,6 +41,7 @@ void GridStrips::Create(int lines) {
     lines = std::max(lines, grid::kInitialLines);
     if (lines <= lines_) return;
     lines_ = lines;
+    Finish();
     const qreal ratio = qGuiApp->devicePixelRatio();
     const QSize sizes[] = {{grid::kRowStripWidth, RowStripHeight(lines)},
                            {grid::kStripWidth, kColumnStripHeight},
@@ -53,15 +54,28 @@ void GridStrips::Create(int lines) {
     }
 }
 
+QPainter& GridStrips::Begin(Strip strip) {
+    QPainter& p = painters_[strip];
+    if (!p.isActive()) p.begin(&pixmaps_[strip]);
+    p.setClipping(false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return p;
+}
+
+void GridStrips::Finish() {
+    for (QPainter& p : painters_)
+        if (p.isActive()) p.end();
+}
+
 void GridStrips::Shift(Strip strip, int dx, int dy) {
+    if (painters_[strip].isActive()) painters_[strip].end();
     QPixmap& pixmap = pixmaps_[strip];
     const qreal ratio = pixmap.devicePixelRatio();
     pixmap.scroll(qRound(-dx * ratio), qRound(-dy * ratio), pixmap.rect());
 }
 
 void GridStrips::FillWhite(Strip strip, const QRect& area) {
-    QPainter p(&pixmaps_[strip]);
-    p.fillRect(area, Qt::white);
+    Begin(strip).fillRect(area, Qt::white);
 }
 
 void GridStrips::DrawBox(Strip strip, const QRect& text, const QBrush& fill, bool marked,
@@ -72,7 +86,7 @@ void GridStrips::DrawBox(Strip strip, const QRect& text, const QBrush& fill, boo
     const int top = text.top() - 1;
     const int right = text.left() + text.width() + 3;
     const int bottom = text.top() + text.height() + 1;
-    QPainter p(&pixmaps_[strip]);
+    QPainter& p = Begin(strip);
     p.fillRect(QRect(left, top, right - left, bottom - top), fill);
     p.setPen(QPen(kGridGrey, 1));
     p.drawPolyline(
@@ -86,7 +100,7 @@ void GridStrips::DrawBox(Strip strip, const QRect& text, const QBrush& fill, boo
 void GridStrips::DrawText(Strip strip, const QRect& text, const QString& label,
                           std::vector<LinkSpan>& links, bool centred, int linkRowShift, int hs,
                           int vs) {
-    QPainter p(&pixmaps_[strip]);
+    QPainter& p = Begin(strip);
     p.setFont(fonts_.normalFont);
     p.setPen(Qt::black);
     p.setClipRect(text);
@@ -127,7 +141,7 @@ void GridStrips::DrawText(Strip strip, const QRect& text, const QString& label,
 }
 
 void GridStrips::Invert(Strip strip, const QRect& area) {
-    QPainter p(&pixmaps_[strip]);
+    QPainter& p = Begin(strip);
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.fillRect(area, Qt::white);
 }

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -41,13 +42,20 @@ class GridStrips {
                   std::vector<LinkSpan>& links, bool centred, int linkRowShift, int hs, int vs);
     // Exclusive-or of every pixel with white.
     void Invert(Strip strip, const QRect& area);
+    // Ends the drawing on every strip, before they are shown.
+    void Finish();
 
     const QBrush& BandBrush(int band) const { return band == 1 ? blue_ : yellow_; }
     const QBrush& WhiteBrush() const { return white_; }
 
   private:
+    // The strip's painter, kept open from one drawing call to the next until the strip is
+    // shown, shifted or made anew; clipping and composition are reset for each call.
+    QPainter& Begin(Strip strip);
+
     const SharedFonts& fonts_;
     QPixmap pixmaps_[3];
+    QPainter painters_[3];
     QPixmap markers_[2];  // by band: on yellow, on blue
     QBrush blue_;
     QBrush yellow_;

@@ -12,9 +12,8 @@ std::optional<std::string> ImageStore::PictureFile(int figure) const {
     if (figure < 0 || figure > (INT_MAX - 1) / 2) return std::nullopt;
     const int record = 2 * figure;
     const std::int64_t length = store_.RecordLength(record);
+    // A record the data file does not hold has no length (-1).
     if (length <= static_cast<std::int64_t>(kPictureHeaderSize)) return std::nullopt;
-    // A damaged index may claim any length; the data file bounds what can be there.
-    if (static_cast<std::uint64_t>(length) > store_.DataSize()) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(length) - kPictureHeaderSize, '\0');
     if (store_.ReadRecord(bytes, record, kPictureHeaderSize, 0) <= 0) return std::nullopt;
     return bytes;

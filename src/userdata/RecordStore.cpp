@@ -1,5 +1,6 @@
 #include "userdata/RecordStore.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace vg {
@@ -30,6 +31,7 @@ RecordStore::RecordStore(std::filesystem::path indexPath, std::filesystem::path 
     failed_ = !Open();
     if (failed_) {
         entries_.clear();
+        unreadable_.clear();
         data_.reset();
     }
 }
@@ -76,12 +78,18 @@ bool RecordStore::ReadIndex(const StoreFile& index) {
     const std::optional<std::uint64_t> size = index.Size();
     if (!size) return false;
     const std::uint64_t count = *size / kRecordIndexEntrySize;
-    if (count > INT_MAX) return false;
+    const std::optional<std::uint64_t> dataSize = data_->Size();
+    if (count > INT_MAX || !dataSize) return false;
     std::vector<char> bytes(count * kRecordIndexEntrySize);
     if (!index.ReadAt(0, bytes)) return false;
     entries_.reserve(count);
-    for (std::size_t at = 0; at < bytes.size(); at += kRecordIndexEntrySize)
-        entries_.push_back(DecodeIndexEntry(reinterpret_cast<unsigned char*>(bytes.data() + at)));
+    unreadable_.reserve(count);
+    for (std::size_t at = 0; at < bytes.size(); at += kRecordIndexEntrySize) {
+        const IndexEntry entry =
+            DecodeIndexEntry(reinterpret_cast<unsigned char*>(bytes.data() + at));
+        entries_.push_back(entry);
+        unreadable_.push_back(std::uint64_t{entry.offset} + entry.length > *dataSize);
+    }
     return true;
 }
 
@@ -127,6 +135,7 @@ int RecordStore::AddRecord(std::string_view bytes) {
     entries.push_back(entry);
     if (!WriteIndex(entries)) return -1;
     entries_ = std::move(entries);
+    unreadable_.push_back(false);
     return 0;
 }
 
@@ -138,12 +147,13 @@ int RecordStore::UpdateRecord(int index, std::string_view bytes) {
     entries[index] = entry;
     if (!WriteIndex(entries)) return -1;
     entries_ = std::move(entries);
+    unreadable_[index] = false;
     return 0;
 }
 
 int RecordStore::ReadRecord(std::span<char> destination, int index, std::uint32_t from,
                             std::uint32_t to) const {
-    if (failed_ || !ValidIndex(index)) return -1;
+    if (failed_ || !Readable(index)) return -1;
     const IndexEntry& entry = entries_[index];
     const std::uint32_t end = to != 0 ? to : entry.length;
     if (from >= end || end > entry.length || end - from > INT_MAX) return 0;
@@ -154,7 +164,7 @@ int RecordStore::ReadRecord(std::span<char> destination, int index, std::uint32_
 }
 
 std::int64_t RecordStore::RecordLength(int index) const {
-    if (failed_ || !ValidIndex(index)) return -1;
+    if (failed_ || !Readable(index)) return -1;
     return entries_[index].length;
 }
 
@@ -166,17 +176,13 @@ int RecordStore::DeleteRecords(int first, int last) {
     entries.erase(entries.begin() + first, entries.begin() + last + 1);
     if (!WriteIndex(entries)) return -1;
     entries_ = std::move(entries);
+    unreadable_.erase(unreadable_.begin() + first, unreadable_.begin() + last + 1);
     return 0;
 }
 
 int RecordStore::Compact() {
-    if (!Writable()) return -1;
-    const std::optional<std::uint64_t> dataSize = data_->Size();
-    if (!dataSize) return -1;
-    for (const IndexEntry& entry : entries_) {
-        // A body the data file does not hold cannot be carried over; keep the store as it is.
-        if (std::uint64_t{entry.offset} + entry.length > *dataSize) return -1;
-    }
+    // A body the data file does not hold cannot be carried over; keep the store as it is.
+    if (!Writable() || std::ranges::find(unreadable_, true) != unreadable_.end()) return -1;
 
     const std::filesystem::path compactedData = WithSuffix(dataPath_, kCompactedSuffix);
     std::unique_ptr<StoreFile> out = files_.Create(compactedData);
@@ -212,6 +218,7 @@ int RecordStore::Compact() {
     if (!data_) {
         failed_ = true;
         entries_.clear();
+        unreadable_.clear();
         return -1;
     }
     entries_ = std::move(compacted);

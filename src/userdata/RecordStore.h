@@ -49,17 +49,19 @@ class RecordStore {
     int UpdateRecord(int index, std::string_view bytes);
     // Reads bytes [from, to) of record `index` into `destination` (`to` = 0: up to the record's
     // end); the destination must hold to - from bytes. Returns the number of bytes read; 0 when
-    // the range does not lie inside the record, the destination is too small or the bytes lie
-    // beyond the data file; -1 when failed or the index is out of range.
+    // the range does not lie inside the record or the destination is too small; -1 when failed,
+    // the index is out of range or the record is unreadable.
     int ReadRecord(std::span<char> destination, int index, std::uint32_t from,
                    std::uint32_t to) const;
-    // The record's length; -1 when failed or the index is out of range.
+    // The record's length; -1 when failed, the index is out of range or the record is unreadable:
+    // an entry found in the index whose body would end past the data file. Such an entry is kept
+    // as it is in the index, but never read.
     std::int64_t RecordLength(int index) const;
     // Removes records `first` to `last`, both included (`last` = -1: `first` alone). 0, or -1
     // when failed, read-only, out of range, `last` < `first`, or not written.
     int DeleteRecords(int first, int last = -1);
     // Rewrites the data file with the bodies back to back in record order, from offset 0.
-    // 0, or -1 when failed, read-only or not written.
+    // 0, or -1 when failed, read-only, a record is unreadable, or not written.
     int Compact();
 
     // The size of the data file, so that a reader can refuse a record longer than the file.
@@ -76,6 +78,7 @@ class RecordStore {
     bool WriteIndexFile(const std::filesystem::path& path, const std::vector<IndexEntry>& entries);
     bool Append(std::string_view bytes, IndexEntry& entry);
     bool ValidIndex(int index) const { return index >= 0 && index < RecordCount(); }
+    bool Readable(int index) const { return ValidIndex(index) && !unreadable_[index]; }
     bool Writable() const { return !failed_ && access_ == Access::ReadWrite; }
 
     std::filesystem::path indexPath_;
@@ -83,6 +86,9 @@ class RecordStore {
     Access access_;
     StoreFileSystem& files_;
     std::vector<IndexEntry> entries_;
+    // Beside each entry: true when the index named a body the data file did not hold as the
+    // store was opened. Bytes appended since may lie there, but they are not that record's.
+    std::vector<bool> unreadable_;
     std::unique_ptr<StoreFile> data_;
     bool failed_ = true;
 };

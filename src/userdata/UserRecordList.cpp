@@ -36,9 +36,7 @@ std::vector<int> UserRecordList::DeleteChecked(const std::function<bool(int row)
 std::string UserRecordList::ReadBytes(int index, std::uint32_t from, std::uint32_t to) const {
     const std::int64_t length = store_->RecordLength(index);
     if (length < 0) return {};
-    const std::uint64_t end =
-        std::min<std::uint64_t>(to == 0 ? static_cast<std::uint64_t>(length) : to,
-                                std::min<std::uint64_t>(length, store_->DataSize()));
+    const std::uint64_t end = std::min<std::uint64_t>(to == 0 ? length : to, length);
     if (end <= from) return {};
     std::string bytes(end - from, '\0');
     const int read = store_->ReadRecord(bytes, index, from, static_cast<std::uint32_t>(end));

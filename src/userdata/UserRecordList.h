@@ -34,8 +34,8 @@ class UserRecordList {
 
   protected:
     RecordStore& store() { return *store_; }
-    // Bytes [from, to) of the record (`to` = 0: to its end), cut to the record and to the data
-    // file, so that a damaged length never asks for more than is there; empty when unreadable.
+    // Bytes [from, to) of the record (`to` = 0: to its end), cut to the record, so that a
+    // damaged length field inside it never asks for more than is there; empty when unreadable.
     std::string ReadBytes(int index, std::uint32_t from, std::uint32_t to = 0) const;
 
   private:

@@ -226,7 +226,8 @@ TEST_F(RecordStoreTest, ReadRecordReadsOnlyInsideTheRecord) {
              Case{1, 2, 7, 6, 0, ""},   // past the record's end
              Case{1, 3, 2, 6, 0, ""},   // backwards
              Case{1, 0, 0, 5, 0, ""},   // too little room
-             Case{2, 0, 0, 5, 0, ""},   // past the data file's end
+             Case{2, 0, 0, 5, -1, ""},  // past the data file's end: unreadable
+             Case{2, 0, 2, 5, -1, ""},  // even its first bytes
              Case{3, 0, 0, 8, -1, ""},  // no such record
              Case{-1, 0, 0, 8, -1, ""},
          }) {
@@ -238,9 +239,29 @@ TEST_F(RecordStoreTest, ReadRecordReadsOnlyInsideTheRecord) {
         }
     }
     EXPECT_EQ(store.RecordLength(1), 6);
+    EXPECT_EQ(store.RecordLength(2), -1) << "a body beyond the data file has no length";
     EXPECT_EQ(store.RecordLength(store.RecordCount()), -1);
     EXPECT_EQ(store.Compact(), -1) << "a body beyond the data file cannot be carried over";
     EXPECT_EQ(ReadFile(DataPath()), "abcdefghij");
+}
+
+TEST_F(RecordStoreTest, AnEntryPastTheDataFileStaysUnreadableAsTheFileGrowsUnderIt) {
+    Write({"abcd"});
+    const std::string damaged = Entry(4, 3);  // the three bytes after "abcd", not there yet
+    WriteFile(IndexPath(), ReadFile(IndexPath()) + damaged);
+    RecordStore store = Open();
+    ASSERT_EQ(store.AddRecord("xyz"), 0);
+    std::string buffer(3, '\0');
+    EXPECT_EQ(store.ReadRecord(buffer, 1, 0, 0), -1) << "the new bytes are record 2's alone";
+    EXPECT_EQ(store.RecordLength(1), -1);
+    EXPECT_EQ(store.ReadRecord(buffer, 2, 0, 0), 3);
+    EXPECT_EQ(ReadFile(IndexPath()).substr(8, 8), damaged) << "the entry itself is kept";
+
+    ASSERT_EQ(store.UpdateRecord(1, "new"), 0);
+    EXPECT_EQ(store.ReadRecord(buffer, 1, 0, 0), 3) << "a record written anew reads again";
+    ASSERT_EQ(store.DeleteRecords(0), 0);
+    EXPECT_EQ(store.Compact(), 0);
+    EXPECT_EQ(Records(Open()), (std::vector<std::string>{"new", "xyz"}));
 }
 
 TEST_F(RecordStoreTest, NoRecordEndsPastTheReachOfItsOffset) {

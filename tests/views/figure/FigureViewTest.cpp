@@ -43,12 +43,14 @@ QImage Solid(int width, int height, QColor colour = Qt::blue,
 }
 
 // A 2 x 1 GIF, red then green, written out by hand: Qt reads GIFs but does not write them.
-std::string TwoPixelGif() {
-    const unsigned char bytes[] = {'G',  'I', 'F',  '8',  '9',  'a', 2, 0, 1, 0,
+// Its one frame is 2 x 1; its screen, the size of the decoded picture, is 2 x `screenHeight`.
+std::string TwoPixelGif(std::uint16_t screenHeight = 1) {
+    const unsigned char low = screenHeight & 0xFF, high = screenHeight >> 8;
+    const unsigned char bytes[] = {'G',  'I', 'F',  '8',  '9',  'a', 2, 0, low, high,
                                    0x80, 0,   0,                    // screen, 2-colour table
                                    0xFF, 0,   0,    0,    0xFF, 0,  // red, green
-                                   0x2C, 0,   0,    0,    0,    2,   0, 1, 0, 0,  // image 2 x 1
-                                   2,    2,   0x44, 0x0A, 0,    0x3B};            // LZW data, end
+                                   0x2C, 0,   0,    0,    0,    2,   0, 1, 0,   0,  // image 2 x 1
+                                   2,    2,   0x44, 0x0A, 0,    0x3B};              // LZW data, end
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -90,6 +92,7 @@ TEST(PictureDecoderTest, RefusesWhatIsNoFigure) {
              Case{"garbage", "not a picture at all"},
              Case{"too wide", Encode(Solid(kMaxPictureSide + 1, 1), "PNG")},
              Case{"too tall", Encode(Solid(1, kMaxPictureSide + 1), "BMP")},
+             Case{"a GIF's screen too tall", TwoPixelGif(kMaxPictureSide + 1)},
              Case{"cut short", truncated},
              Case{"another format", Encode(Solid(4, 4), "PPM")},
          }) {
@@ -238,7 +241,7 @@ TEST_F(FigureViewTest, AFigureWithoutItsPictureShowsItsTitleAlone) {
     EXPECT_FALSE(HorizontalBar()->isVisible());
 }
 
-TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndANumberWithoutFigureShowsNothing) {
+TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndARecordWithoutRowShowsThePageTitle) {
     ASSERT_TRUE(reader_.program().inputPanel);
     nav().FollowLink("L090000");  // the index, which opens the panel
     reader_.program().inputPanel->Show();
@@ -246,11 +249,11 @@ TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndANumberWithoutFigureShowsNot
     EXPECT_EQ(nav().CurrentViewCode(), kViewFigure);
     EXPECT_FALSE(reader_.program().inputPanel->IsOpen());
 
-    const std::size_t entries = nav().History()->Model().Entries().size();
     nav().FollowLink("L0d0005");
     EXPECT_EQ(nav().CurrentViewCode(), kViewFigure);
-    EXPECT_EQ(Title()->Text(), "Wide");
-    EXPECT_EQ(nav().History()->Model().Entries().size(), entries);
+    EXPECT_EQ(Title()->Text(), "Figures");
+    EXPECT_EQ(Picture()->size(), QSize(0, 0));
+    EXPECT_EQ(nav().History()->Model().Entries().back().title, "Figures");
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ NoteList::SaveResult NoteList::SaveNote(std::string_view title, std::string_view
     AppendField(record, static_cast<std::uint32_t>(text.size()));
     record += storedTitle;
     record += text;
-    const int stored = editedIndex_ < 0 ? store().AddRecord(record)
-                                        : store().UpdateRecord(editedIndex_, record);
+    const int stored =
+        editedIndex_ < 0 ? store().AddRecord(record) : store().UpdateRecord(editedIndex_, record);
     if (stored != 0) return SaveResult::Refused;
     origin_ = 0;
     editedIndex_ = -1;

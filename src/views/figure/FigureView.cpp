@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <climits>
 
 #include "database/FigureLayout.h"
 #include "database/TableCursor.h"
@@ -58,28 +59,35 @@ FigureView::FigureView(ViewContext& context, QWidget* parent)
 FigureView::~FigureView() = default;
 
 std::optional<std::string> FigureView::LoadPlace(const PlaceRequest& place) {
-    if (!LoadFigure(place.Table(), place.FirstRecord())) return std::nullopt;
+    LoadFigure(place.Table(), place.FirstRecord());
     return title_;
 }
 
-bool FigureView::LoadFigure(int table, int record) {
+void FigureView::LoadFigure(int table, int record) {
     if (!cursor_ || cursor_->TableNumber() != table)
         cursor_ = std::make_unique<TableCursor>(database_, table);
-    if (cursor_->SeekRow(record, kFigureRecord) < 0) return false;
+    // A link to a record the table has no row for shows the page under its own title.
+    const bool found = cursor_->SeekRow(record, kFigureRecord) >= 0;
     std::string title;
-    cursor_->ReadCurrent(title, kFigureTitle);
+    std::int64_t figureRecord = 0;
+    if (found) {
+        cursor_->ReadCurrent(title, kFigureTitle);
+        cursor_->ReadCurrent(figureRecord, kFigureRecord);
+    } else {
+        title = database_.PageTitle(table);
+    }
     // Decoded as all content text is, so that the history keeps well-formed text.
     title_ = ToUtf8(ToQString(Utf8Decode(title)));
     titleBar_.SetTitle(title_, context_.viewRect.width());
 
-    std::int64_t figureRecord = 0;
-    cursor_->ReadCurrent(figureRecord, kFigureRecord);
     QImage picture;
-    if (std::optional<std::string> file = images_.PictureFile(static_cast<int>(figureRecord - 1)))
-        picture = DecodePicture(*file);
+    if (found && figureRecord > 0 && figureRecord - 1 <= INT_MAX) {
+        if (std::optional<std::string> file =
+                images_.PictureFile(static_cast<int>(figureRecord - 1)))
+            picture = DecodePicture(*file);
+    }
     picture_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
     pictureSize_ = picture.isNull() ? QSize(0, 0) : picture.size();
-    return true;
 }
 
 void FigureView::Show(int command) {

@@ -36,11 +36,11 @@ class FigureView : public ViewWindow {
     FigureView(ViewContext& context, QWidget* parent);
     ~FigureView() override;
 
-    // The figure of the table whose record number is `record`; nothing to show when the table
-    // has no such figure.
+    // The figure of the table whose record number is `record`.
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
-    // Reads title and picture; false when the table has no row for the record.
-    bool LoadFigure(int table, int record);
+    // Reads title and picture. A record the table has no row for gives the page's title and
+    // no picture.
+    void LoadFigure(int table, int record);
     // The figure's title (UTF-8), the page's title in the history.
     const std::string& CopyTitle() const { return title_; }
     void Show(int command) override;

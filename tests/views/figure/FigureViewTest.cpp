@@ -241,7 +241,7 @@ TEST_F(FigureViewTest, AFigureWithoutItsPictureShowsItsTitleAlone) {
     EXPECT_FALSE(HorizontalBar()->isVisible());
 }
 
-TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndANumberWithoutFigureShowsNothing) {
+TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndARecordWithoutRowShowsThePageTitle) {
     ASSERT_TRUE(reader_.program().inputPanel);
     nav().FollowLink("L090000");  // the index, which opens the panel
     reader_.program().inputPanel->Show();
@@ -249,11 +249,11 @@ TEST_F(FigureViewTest, AFigureClosesTheInputPanelAndANumberWithoutFigureShowsNot
     EXPECT_EQ(nav().CurrentViewCode(), kViewFigure);
     EXPECT_FALSE(reader_.program().inputPanel->IsOpen());
 
-    const std::size_t entries = nav().History()->Model().Entries().size();
     nav().FollowLink("L0d0005");
     EXPECT_EQ(nav().CurrentViewCode(), kViewFigure);
-    EXPECT_EQ(Title()->Text(), "Wide");
-    EXPECT_EQ(nav().History()->Model().Entries().size(), entries);
+    EXPECT_EQ(Title()->Text(), "Figures");
+    EXPECT_EQ(Picture()->size(), QSize(0, 0));
+    EXPECT_EQ(nav().History()->Model().Entries().back().title, "Figures");
 }
 
 }  // namespace

@@ -40,21 +40,30 @@ RecordStore::~RecordStore() = default;
 
 bool RecordStore::Open() {
     const bool writable = access_ == Access::ReadWrite;
+    std::filesystem::path indexPath = indexPath_;
+    std::filesystem::path dataPath = dataPath_;
     if (writable) {
         files_.Remove(WithSuffix(indexPath_, kUnfinishedSuffix));
         if (!FinishCompaction()) return false;
+    } else if (files_.Exists(WithSuffix(indexPath_, kCompactedSuffix))) {
+        // A compaction done on the disk but not yet put in place: its pair is the store. Its data
+        // file may already have been renamed into place.
+        indexPath = WithSuffix(indexPath_, kCompactedSuffix);
+        if (files_.Exists(WithSuffix(dataPath_, kCompactedSuffix)))
+            dataPath = WithSuffix(dataPath_, kCompactedSuffix);
     }
     const auto mode = writable ? StoreFileSystem::Mode::ReadWrite : StoreFileSystem::Mode::Read;
-    std::unique_ptr<StoreFile> index = files_.OpenExisting(indexPath_, mode);
-    data_ = files_.OpenExisting(dataPath_, mode);
+    std::unique_ptr<StoreFile> index = files_.OpenExisting(indexPath, mode);
+    data_ = files_.OpenExisting(dataPath, mode);
     if (index && data_) return ReadIndex(*index);
-    if (index) return false;
 
-    // Creating a pair makes the empty data file first, so an empty data file without its index
-    // is a creation cut short and is finished here; anything else found alone is left as it is.
-    const bool indexThere = files_.Exists(indexPath_);
-    const bool dataThere = files_.Exists(dataPath_);
-    if (indexThere || (dataThere && (!data_ || data_->Size() != std::uint64_t{0}))) return false;
+    // A file found alone and empty is a creation cut short and counts as missing; anything
+    // else found alone is left as it is.
+    const auto emptyOrMissing = [this](const std::unique_ptr<StoreFile>& file,
+                                       const std::filesystem::path& path) {
+        return file ? file->Size() == std::uint64_t{0} : !files_.Exists(path);
+    };
+    if (!emptyOrMissing(index, indexPath) || !emptyOrMissing(data_, dataPath)) return false;
     if (!writable) return true;
     if (!data_) data_ = files_.Create(dataPath_);
     return data_ && data_->Sync() && WriteIndex({});

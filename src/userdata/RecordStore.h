@@ -26,13 +26,15 @@ class RecordStore {
     enum class Access {
         ReadWrite,
         // Never creates or changes a file: a pair of which both files are missing is an empty
-        // store, and every change returns -1.
+        // store, a compaction finished on the disk but not yet put in place is read from the
+        // files it made, and every change returns -1.
         ReadOnly,
     };
 
-    // Opens the pair. Both files missing: both are created empty (read-write). Exactly one of
-    // them missing, or a pair that cannot be opened or created: the store is `Failed`, holds no
-    // records, refuses every operation with -1 and leaves the files as they were.
+    // Opens the pair. Both files missing (a file found alone and empty counts as missing): both
+    // are created empty (read-write). One of them missing beside one that holds bytes, or a pair
+    // that cannot be opened or created: the store is `Failed`, holds no records, refuses every
+    // operation with -1 and leaves the files as they were.
     RecordStore(std::filesystem::path indexPath, std::filesystem::path dataPath,
                 Access access = Access::ReadWrite, StoreFileSystem& files = LocalStoreFileSystem());
     virtual ~RecordStore();

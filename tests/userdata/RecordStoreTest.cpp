@@ -100,12 +100,45 @@ TEST_F(RecordStoreTest, OneFileAloneFailsTheStoreAndIsLeftAsItWas) {
     }
 }
 
-TEST_F(RecordStoreTest, AnEmptyDataFileWithoutItsIndexIsACreationToFinish) {
-    WriteFile(DataPath(), "");
-    RecordStore store = Open();
-    EXPECT_FALSE(store.Failed());
-    EXPECT_EQ(store.AddRecord("kept"), 0);
-    EXPECT_EQ(Records(Open()), std::vector<std::string>{"kept"});
+TEST_F(RecordStoreTest, AnEmptyFileAloneIsACreationToFinish) {
+    for (const bool index : {false, true}) {
+        SCOPED_TRACE(index ? "empty index alone" : "empty data file alone");
+        std::filesystem::remove(IndexPath());
+        std::filesystem::remove(DataPath());
+        WriteFile(index ? IndexPath() : DataPath(), "");
+        {
+            RecordStore store = Open(RecordStore::Access::ReadOnly);
+            EXPECT_FALSE(store.Failed());
+            EXPECT_EQ(store.RecordCount(), 0);
+        }
+        EXPECT_NE(std::filesystem::exists(IndexPath()), std::filesystem::exists(DataPath()))
+            << "read-only finishes nothing";
+        RecordStore store = Open();
+        EXPECT_FALSE(store.Failed());
+        EXPECT_EQ(store.AddRecord("kept"), 0);
+        EXPECT_EQ(Records(Open()), std::vector<std::string>{"kept"});
+    }
+}
+
+TEST_F(RecordStoreTest, ReadOnlyReadsACompactionDoneOnTheDiskAndRenamesNothing) {
+    // The compaction of {"old", "one", "two"} after "old" was deleted, stopped before its new
+    // index was renamed into place: once with its data file still beside, once already moved.
+    for (const bool dataMoved : {false, true}) {
+        SCOPED_TRACE(dataMoved ? "data file in place" : "data file beside");
+        const std::filesystem::path newIndex = IndexPath().string() + ".new";
+        const std::filesystem::path newData = DataPath().string() + ".new";
+        std::filesystem::remove(newData);
+        WriteFile(IndexPath(), Entry(3, 3) + Entry(6, 3));
+        WriteFile(dataMoved ? DataPath() : newData, "onetwo");
+        if (!dataMoved) WriteFile(DataPath(), "oldonetwo");
+        WriteFile(newIndex, Entry(0, 3) + Entry(3, 3));
+
+        const RecordStore store = Open(RecordStore::Access::ReadOnly);
+        EXPECT_EQ(Records(store), (std::vector<std::string>{"one", "two"}));
+        EXPECT_TRUE(std::filesystem::exists(newIndex));
+        EXPECT_EQ(std::filesystem::exists(newData), !dataMoved);
+        EXPECT_EQ(ReadFile(IndexPath()), Entry(3, 3) + Entry(6, 3));
+    }
 }
 
 TEST_F(RecordStoreTest, SomethingThatIsNoRegularFileIsNeverReplaced) {

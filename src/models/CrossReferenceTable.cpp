@@ -48,7 +48,8 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     const int first = PageRoles::FirstTable(database_, request.table);
     const int groupKey = request.groupKey;
     // A mode the tree never asks for shows the whole grid.
-    const int mode = request.tableMode <= kGridModeGroup ? request.tableMode : kGridModeAll;
+    const int mode =
+        request.tableMode <= kGridModeGroup ? int{request.tableMode} : int{kGridModeAll};
     // A transposed request is stored as a group request, so only group requests are kept, and
     // only over a grid that is not transposed: a group request after a transposed one with the
     // same key asks for the other grid.

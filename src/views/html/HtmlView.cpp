@@ -57,6 +57,10 @@ void HtmlView::Show(int command) {
 
 void HtmlView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (pendingLayout_) {
+        pendingLayout_ = false;
+        viewer_->EndOfSource();
+    }
     if (pendingAnchor_) {
         viewer_->GoToAnchor(*pendingAnchor_);
         pendingAnchor_.reset();
@@ -74,7 +78,8 @@ void HtmlView::SetPage(std::string_view title, const std::string& html) {
     pendingAnchor_.reset();
     viewer_->Clear();
     viewer_->AddText(ToQString(Utf8Decode(html)));
-    viewer_->EndOfSource();
+    pendingLayout_ = !isVisible();
+    if (!pendingLayout_) viewer_->EndOfSource();
     titleHeight_ = height;
 }
 

@@ -58,6 +58,9 @@ class HtmlView : public ViewWindow, public HtmlPageTarget {
     bool hideTitle_ = false;
     // An anchor asked for while the view was hidden; the jump happens once it is laid out.
     std::optional<QString> pendingAnchor_;
+    // A page given while the view is hidden is laid out when it shows, at the size it shows at,
+    // not once at its old size and again when shown.
+    bool pendingLayout_ = false;
 };
 
 }  // namespace vg

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
 
 #include "authoring/FileAccess.h"
@@ -124,12 +123,3 @@ void BM_QImageReaderInMemory(benchmark::State& state) {
 BENCHMARK(BM_QImageReaderInMemory)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

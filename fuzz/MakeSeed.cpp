@@ -1,4 +1,4 @@
-// Writes the seed inputs of a fuzz target into the directory given.
+// Fills the directory given with the starting corpus of one fuzz target.
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
                                                     : nullptr;
     if (!seeds) {
         std::cerr << "Usage: vg_fuzz_seed TARGET CORPUS_DIR\n"
-                     "Writes the seed inputs of the fuzz target TARGET (content_database,\n"
-                     "record_store, image_store) into CORPUS_DIR.\n";
+                     "Fills CORPUS_DIR with the starting corpus of the fuzz target TARGET\n"
+                     "(content_database, record_store, image_store).\n";
         return 64;
     }
     fs::create_directories(argv[2]);

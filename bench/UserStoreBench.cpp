@@ -2,7 +2,7 @@
 // - opening a store of 10 000 records beside one read of the index bytes that opening must read;
 // - adding a record to a store of 10 000 records beside adding one to an empty store;
 // - a figure's picture from the image store, decoded, beside Qt's image reader decoding the same
-//   image file already in memory.
+//   image file already in memory, timed in turns.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "PairedTiming.h"
 #include "authoring/FileAccess.h"
 #include "authoring/ImageStoreLayout.h"
 #include "authoring/RecordStoreFiles.h"
@@ -74,8 +75,9 @@ void BM_AddRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_AddRecord)->Arg(0)->Arg(kManyRecords)->Unit(benchmark::kMicrosecond);
 
-const char* const kFigures[] = {"gram-stain.png", "concentration-time.png", "crcl-by-age.jpg",
-                                "diabetic-foot.gif"};
+const char* const kFigures[] = {"gram-stain.png",       "concentration-time.png",
+                                "crcl-by-age.jpg",      "diabetic-foot.gif",
+                                "therapy-duration.bmp", "antibiotic-time-out.png"};
 
 // The sample handbook's figures, one image store of them.
 class SampleImageStore {
@@ -95,31 +97,30 @@ class SampleImageStore {
     test::TempDir dir_;
 };
 
+// Both sides timed in turns (see PairedTiming): the ratio is the figure to read.
 void BM_LoadPicture(benchmark::State& state) {
     const SampleImageStore sample;
     const ImageStore images(sample.Directory());
     const int figure = static_cast<int>(state.range(0));
     state.SetLabel(kFigures[figure]);
-    for (auto _ : state) {
-        const QImage picture = DecodePicture(images.PictureFile(figure).value());
-        if (picture.isNull()) state.SkipWithError("no picture");
-    }
-}
-BENCHMARK(BM_LoadPicture)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-
-void BM_QImageReaderInMemory(benchmark::State& state) {
-    const int figure = static_cast<int>(state.range(0));
-    state.SetLabel(kFigures[figure]);
     QByteArray bytes = QByteArray::fromStdString(
         ReadWholeFile(std::filesystem::path(VG_SAMPLE_FIGURES) / kFigures[figure]).value());
+    PairedTiming timing;
     for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QImage image = reader.read();
-        if (image.isNull()) state.SkipWithError("no image");
+        timing.TimeWork([&] {
+            const QImage picture = DecodePicture(images.PictureFile(figure).value());
+            if (picture.isNull()) state.SkipWithError("no picture");
+        });
+        timing.TimeBaseline([&] {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            const QImage image = reader.read();
+            if (image.isNull()) state.SkipWithError("no image");
+        });
     }
+    timing.Report(state, 1);
 }
-BENCHMARK(BM_QImageReaderInMemory)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPicture)->DenseRange(0, std::size(kFigures) - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

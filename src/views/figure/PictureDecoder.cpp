@@ -14,6 +14,20 @@ bool IsFigureFormat(const QByteArray& format) {
     return format == "png" || format == "jpeg" || format == "gif" || format == "bmp";
 }
 
+// Qt's own conversion of a grey picture goes through a general pixel pipeline; a grey level
+// becomes a colour with one multiplication.
+QImage GreyToRgb32(const QImage& grey) {
+    QImage colour(grey.size(), QImage::Format_RGB32);
+    if (colour.isNull()) return colour;
+    const int width = grey.width();
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* from = grey.constScanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < width; ++x) to[x] = 0xff000000u | from[x] * 0x010101u;
+    }
+    return colour;
+}
+
 bool WithinLimits(const QSize& size) {
     return size.isValid() && !size.isEmpty() && size.width() <= kMaxPictureSide &&
            size.height() <= kMaxPictureSide;
@@ -38,8 +52,8 @@ QImage DecodePicture(std::string_view file) {
         QPainter(&canvas).drawImage(0, 0, picture);
         picture = std::move(canvas);
     }
-    // In place where the format allows, so that no second picture is allocated.
-    picture.convertTo(QImage::Format_RGB888);
+    if (picture.format() == QImage::Format_Grayscale8) return GreyToRgb32(picture);
+    picture.convertTo(QImage::Format_RGB32);
     return picture;
 }
 

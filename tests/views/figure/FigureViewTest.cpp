@@ -70,9 +70,22 @@ TEST(PictureDecoderTest, DecodesTheFigureFormatsInto24BitPictures) {
         const QImage picture = DecodePicture(c.file);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), c.size);
-        EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
     }
     EXPECT_EQ(DecodePicture(TwoPixelGif()).pixelColor(1, 0), QColor(Qt::green));
+}
+
+TEST(PictureDecoderTest, GreyPicturesKeepEveryGreyLevel) {
+    QImage ramp(256, 3, QImage::Format_Grayscale8);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x) ramp.scanLine(y)[x] = static_cast<uchar>(x);
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const std::string file = Encode(ramp, format);
+        const QImage expected =
+            QImage::fromData(QByteArray::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(DecodePicture(file), expected);
+    }
 }
 
 TEST(PictureDecoderTest, TransparencyShowsWhite) {

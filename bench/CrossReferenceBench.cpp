@@ -2,8 +2,8 @@
 //   BM_LineSteps     one vertical and one horizontal line step mid-grid: the strips shifted, the
 //                    exposed bands drawn, the view painted; the size of the grid must not show
 //   BM_LoadTable     reading a grid's headers and cells table; at most in proportion to its cells
-//   BM_FullRedraw    Restore's full redraw of one screen, painted
-//   BM_PlainPainter  QPainter drawing the same boxes, outlines and texts straight into an image
+//   BM_FullRedraw    Restore's full redraw of one screen, painted, beside QPainter drawing the same
+//                    boxes, outlines and texts straight into an image
 // Handbook: $VANTREL_CONTENT, else the build's big-handbook/bin (-DVG_BIG_HANDBOOK=ON, then
 // "ninja big_handbook").
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "BigHandbookGrids.h"
+#include "PairedTiming.h"
 #include "models/CrossReferenceRequest.h"
 #include "models/CrossReferenceTable.h"
 #include "platform/QtText.h"
@@ -72,6 +73,11 @@ struct GridView {
     std::unique_ptr<CrossReferenceView> view;
 };
 
+// The paint the window system asks for next: of what the view invalidated, as on screen.
+void PaintWhatChanged() {
+    QApplication::processEvents();
+}
+
 bool Skipped(benchmark::State& state, const GridView& grid, const GridShape& shape) {
     if (grid.Loaded(shape)) return false;
     state.SkipWithError(
@@ -93,7 +99,7 @@ void BM_LineSteps(benchmark::State& state) {
         const ScrollCode code = forward ? ScrollCode::LineForward : ScrollCode::LineBack;
         view.ScrollVertically(code);
         view.ScrollHorizontally(code);
-        view.repaint();
+        PaintWhatChanged();
         forward = !forward;
     }
     state.SetLabel(shape.title);
@@ -111,51 +117,38 @@ void BM_LoadTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_FullRedraw(benchmark::State& state) {
-    const GridShape& shape = bighandbook::kLargeGrid;
-    GridView grid(shape);
-    if (Skipped(state, grid, shape)) return;
-    for (auto _ : state) {
-        grid.view->Restore();
-        grid.view->repaint();
-    }
-}
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
-
 // What the grid shows on one screen, drawn with no strips between: the corner, a header box and
 // text per row and column, a box and a centred text per cell.
-void BM_PlainPainter(benchmark::State& state) {
-    const GridShape& shape = bighandbook::kLargeGrid;
-    GridView grid(shape);
-    if (Skipped(state, grid, shape)) return;
-    const CrossReferenceTable& table = grid.view->Table();
-    const ViewContext& context = Context();
-    const QColor grey(0x78, 0x78, 0x78);
-    const QBrush bands[] = {QColor(0xFF, 0xFF, 0xA4), QColor(0x99, 0xCC, 0xFF)};
-    const int rows = grid.view->TableLines() - 1;
-    int columns = 0;
-    for (int x = 0; columns < table.ColumnCount() && x < 160; ++columns)
-        x += grid.view->ColumnWidth(columns) + 6;
-    QImage image(context.viewRect.size() * qApp->devicePixelRatio(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(qApp->devicePixelRatio());
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::white);
-        p.setFont(context.fonts.normalFont);
+class PlainPainter {
+  public:
+    explicit PlainPainter(const CrossReferenceView& view)
+        : view_(view),
+          image_(Context().viewRect.size() * qApp->devicePixelRatio(), QImage::Format_RGB32) {
+        image_.setDevicePixelRatio(qApp->devicePixelRatio());
+        for (int x = 0; columns_ < view.Table().ColumnCount() && x < 160; ++columns_)
+            x += view.ColumnWidth(columns_) + 6;
+    }
+
+    void Paint() {
+        const CrossReferenceTable& table = view_.Table();
+        const int rows = view_.TableLines() - 1;
+        QPainter p(&image_);
+        p.fillRect(image_.rect(), Qt::white);
+        p.setFont(Context().fonts.normalFont);
         auto box = [&](const QRect& text, const QBrush& fill, const QString& label, int align) {
             const QRect outline = text.adjusted(-3, -1, 3, 1);
             p.fillRect(outline, fill);
-            p.setPen(grey);
+            p.setPen(kGrey);
             p.drawRect(outline);
             p.setPen(Qt::black);
             p.drawText(text, align | Qt::AlignTop, label);
         };
         box(QRect(3, 16, 62, 16), Qt::white, {}, Qt::AlignLeft);
         int x = 71;
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < columns_; ++c) {
             const HeaderEntry& header = table.ColumnHeader(c);
-            const int width = grid.view->ColumnWidth(c);
-            box(QRect(x, 16, width, 16), bands[header.band], ToQString(header.label),
+            const int width = view_.ColumnWidth(c);
+            box(QRect(x, 16, width, 16), kBands[header.band], ToQString(header.label),
                 Qt::AlignLeft);
             for (int r = 0; r < rows; ++r)
                 box(QRect(x, 34 + 18 * r, width, 16), Qt::white,
@@ -164,12 +157,37 @@ void BM_PlainPainter(benchmark::State& state) {
         }
         for (int r = 0; r < rows; ++r) {
             const HeaderEntry& header = table.RowHeader(r);
-            box(QRect(3, 34 + 18 * r, 62, 16), bands[header.band], ToQString(header.label),
+            box(QRect(3, 34 + 18 * r, 62, 16), kBands[header.band], ToQString(header.label),
                 Qt::AlignLeft);
         }
+        p.end();
+        benchmark::DoNotOptimize(image_.bits());
     }
-    benchmark::DoNotOptimize(image.bits());
+
+  private:
+    inline static const QColor kGrey{0x78, 0x78, 0x78};
+    inline static const QBrush kBands[] = {QColor(0xFF, 0xFF, 0xA4), QColor(0x99, 0xCC, 0xFF)};
+    const CrossReferenceView& view_;
+    QImage image_;
+    int columns_ = 0;
+};
+
+// Restore's full redraw of one screen and its paint, beside the plain painter, timed in turns.
+void BM_FullRedraw(benchmark::State& state) {
+    const GridShape& shape = bighandbook::kLargeGrid;
+    GridView grid(shape);
+    if (Skipped(state, grid, shape)) return;
+    PlainPainter plain(*grid.view);
+    PairedTiming timing;
+    for (auto _ : state) {
+        timing.TimeWork([&] {
+            grid.view->Restore();
+            PaintWhatChanged();
+        });
+        timing.TimeBaseline([&] { plain.Paint(); });
+    }
+    timing.Report(state, 1);
 }
-BENCHMARK(BM_PlainPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -81,8 +81,8 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     const int columnCount = ReadColumnRange();
     band_ = false;
     previousParent_ = 0;
-    rows_ = ReadHeaders(rowLevels_.back(), 0, rowLevels_.back().RowCount(), false);
-    columns_ = ReadHeaders(columnLevels_.back(), columnOffset_, columnCount, true);
+    rows_ = ReadHeaders(rowLevels_.back(), 0, rowLevels_.back().RowCount());
+    columns_ = ReadHeaders(columnLevels_.back(), columnOffset_, columnCount);
     cells_.assign(rows_.size(), std::vector<CellEntry>(columns_.size()));
     const int firstColumns = std::min(ColumnCount(), kFirstLoadedColumns);
     for (int row = 0; row < RowCount(); ++row)
@@ -105,7 +105,7 @@ int CrossReferenceTable::ReadColumnRange() {
 }
 
 std::vector<HeaderEntry> CrossReferenceTable::ReadHeaders(const LevelTable& leaf, int offset,
-                                                          int count, bool measure) {
+                                                          int count) {
     std::vector<HeaderEntry> headers(count);
     for (int i = 0; i < count; ++i) {
         HeaderEntry& header = headers[i];
@@ -116,7 +116,7 @@ std::vector<HeaderEntry> CrossReferenceTable::ReadHeaders(const LevelTable& leaf
         }
         header.band = band_;
         header.label = DecodeLinked(leaf.Label(offset + i), header.links);
-        if (measure) header.labelWidth = normalFont_.TextWidth(header.label);
+        header.labelWidth = normalFont_.TextWidth(header.label);
     }
     return headers;
 }

@@ -20,7 +20,7 @@ struct HeaderEntry {
     std::u16string label;
     bool truncated = false;
     bool highlighted = false;
-    int labelWidth = 0;     // columns: the label's width in the header font, measured at load
+    int labelWidth = 0;     // the label's width in the grid's font, measured at load
     bool visible = true;    // false once Compare has left it out
     bool measured = false;  // columns: true once the width has been taken from the cells
     bool band = false;      // true: blue band, false: yellow band
@@ -114,8 +114,7 @@ class CrossReferenceTable {
     void Release();
     // Places the grid columns in the column leaf table; returns their count.
     int ReadColumnRange();
-    std::vector<HeaderEntry> ReadHeaders(const LevelTable& leaf, int offset, int count,
-                                         bool measure);
+    std::vector<HeaderEntry> ReadHeaders(const LevelTable& leaf, int offset, int count);
     std::u16string PathSide(const std::vector<LevelTable>& levels, int leafRow,
                             const HeaderEntry& header) const;
     std::vector<HeaderEntry>& Headers(GridHeader::Axis axis);

@@ -73,7 +73,7 @@ TEST_F(CrossReferenceTableTest, CompareAllReadsEveryRowAndColumnButOnlySixColumn
               (std::vector<std::u16string>{u"Staph", u"Strep", u"Entero", u"E. coli", u"Kleb",
                                            u"Pseud", u"Bact", u"Clost"}));
     EXPECT_EQ(table_.ColumnHeader(3).labelWidth, 49);
-    EXPECT_EQ(table_.RowHeader(0).labelWidth, 0);  // row labels are not measured
+    EXPECT_GT(table_.RowHeader(0).labelWidth, 0);
     // A header's link is taken out of its label.
     ASSERT_EQ(table_.RowHeader(4).links.size(), 1u);
     EXPECT_EQ(table_.RowHeader(4).links[0].first, 5);

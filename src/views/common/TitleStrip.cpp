@@ -16,6 +16,7 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
 }
 
 void TitleStrip::SetText(const QString& text) {
+    if (text == text_) return;
     text_ = text;
     update();
 }

@@ -177,6 +177,17 @@ int CrossReferenceView::MaxVertical() const {
     return std::max(contentHeight_ - kLineHeight * lines_, 0);
 }
 
+int CrossReferenceView::StripViewWidth() const {
+    return width() - kRightMargin - kHeaderWidth;
+}
+
+void CrossReferenceView::UpdateGrid() {
+    const QRect grid(0, kStripTop, kStripViewLeft + StripViewWidth(),
+                     kCornerBottom + 1 - kStripTop + kLineHeight * (lines_ - 1));
+    // The bars lie over the strips' edges; they repaint themselves when they change.
+    update(QRegion(grid).subtracted(childrenRegion()));
+}
+
 int CrossReferenceView::CellAreaRight() const {
     return kStripViewLeft + cellAreaWidth_ + 1;
 }
@@ -257,10 +268,11 @@ void CrossReferenceView::DrawEverything() {
         if (!table_.ColumnHeader(c).measured) columnWidths_[c] = kMaxColumnWidth;
         contentWidth_ += columnWidths_[c] + kColumnGap;
     }
-    DrawRows(0, kLineHeight * lines_ + kLineHeight);
-    DrawColumns(0, grid::kStripWidth);
-    DrawCells(
-        QRect(QPoint(0, 0), strips_.Surface(GridStrips::kCells).deviceIndependentSize().toSize()));
+    // Only what the view shows is drawn; a scroll draws what it brings into view.
+    const int shownBottom = kFirstTextTop + kLineHeight * (lines_ - 1);
+    DrawRows(0, shownBottom);
+    DrawColumns(0, CellAreaRight());
+    DrawCells(QRect(0, 0, CellAreaRight(), shownBottom));
     drawnHs_ = hs_;
     drawnVs_ = vs_;
 }
@@ -363,8 +375,7 @@ void CrossReferenceView::DrawCells(const QRect& band) {
 
 void CrossReferenceView::DrawRowHeader(int row) {
     HeaderEntry& header = table_.RowHeader(row);
-    const int labelWidth = normalMetrics_.TextWidth(header.label);
-    header.truncated = labelWidth < 1 || labelWidth > kMaxColumnWidth;
+    header.truncated = header.labelWidth < 1 || header.labelWidth > kMaxColumnWidth;
     const QRect text = RowHeaderText(row);
     strips_.DrawBox(GridStrips::kRows, text, strips_.BandBrush(header.band), header.truncated,
                     header.band);
@@ -463,7 +474,8 @@ void CrossReferenceView::Show(int command) {
     restore_->show();
     compare_->show();
     PlaceScrollBars();
-    update();
+    // Qt repaints what a move, resize or show uncovers; what is left is the grid the strips hold.
+    UpdateGrid();
     show();
     setFocus();
 }
@@ -496,16 +508,12 @@ void CrossReferenceView::paintEvent(QPaintEvent*) {
     if (contentWidth_ > kStripViewLeft || contentHeight_ > kCornerBottom + 1) {
         p.fillRect(QRect(0, kStripTop, kHeaderWidth, kCornerBottom - kStripTop), Qt::white);
         p.setPen(QPen(kGridGrey, 1));
-        p.drawPolyline(QPolygon({{0, kStripTop},
-                                 {0, kCornerBottom},
-                                 {kHeaderWidth, kCornerBottom},
-                                 {kHeaderWidth, kStripTop},
-                                 {0, kStripTop}}));
+        p.drawRect(QRect(0, kStripTop, kHeaderWidth, kCornerBottom - kStripTop));
     } else {
         p.fillRect(QRect(0, 0, kStripViewLeft, kCornerBottom + 1), Qt::white);
     }
     const int gridHeight = kLineHeight * (lines_ - 1);
-    const int stripWidth = width() - kRightMargin - kHeaderWidth;
+    const int stripWidth = StripViewWidth();
     auto copy = [&p](QPoint to, const QPixmap& strip, QRect from) {
         const qreal ratio = strip.devicePixelRatio();
         p.drawPixmap(QRectF(to, from.size()), strip,
@@ -542,7 +550,7 @@ void CrossReferenceView::ScrollTo(int hs, int vs) {
     horizontalBar_->setValue(hs_);
     verticalBar_->setValue(vs_);
     Redraw();
-    update();
+    UpdateGrid();
 }
 
 void CrossReferenceView::ScrollLines(int lines) {
@@ -686,7 +694,7 @@ void CrossReferenceView::Tap(QPoint at) {
     } else if (hit.row == -1 && hit.column == -1) {
         for (const GridHeader& header : table_.SelectAllToggles()) ToggleHighlight(header);
     }
-    update();
+    UpdateGrid();
 }
 
 void CrossReferenceView::ShowFootnote(std::vector<LinkSpan>& links, int& hitLink) {
@@ -746,7 +754,7 @@ void CrossReferenceView::Compare() {
     hs_ = vs_ = 0;
     Redraw();
     ResetScrolling();
-    update();
+    UpdateGrid();
 }
 
 void CrossReferenceView::Restore() {
@@ -758,7 +766,7 @@ void CrossReferenceView::Restore() {
     hs_ = vs_ = 0;
     Redraw();
     ResetScrolling();
-    update();
+    UpdateGrid();
 }
 
 void CrossReferenceView::mousePressEvent(QMouseEvent* event) {

@@ -91,6 +91,11 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     int MaxHorizontal() const;
     int MaxVertical() const;
     int CellAreaRight() const;
+    // The width of the column header and cell strips the view shows.
+    int StripViewWidth() const;
+    // Asks for a paint of what paintEvent draws, the corner box and the strips, where no child
+    // covers them.
+    void UpdateGrid();
     QRect RowHeaderText(int row) const;
     QRect ColumnHeaderText(int column) const;
     QRect CellText(int row, int column) const;

@@ -56,7 +56,11 @@ void GridStrips::Create(int lines) {
 
 QPainter& GridStrips::Begin(Strip strip) {
     QPainter& p = painters_[strip];
-    if (!p.isActive()) p.begin(&pixmaps_[strip]);
+    if (!p.isActive()) {
+        p.begin(&pixmaps_[strip]);
+        // Texts are drawn in the grid's font; a link run changes it and sets it back.
+        p.setFont(fonts_.normalFont);
+    }
     p.setClipping(false);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return p;
@@ -89,8 +93,8 @@ void GridStrips::DrawBox(Strip strip, const QRect& text, const QBrush& fill, boo
     QPainter& p = Begin(strip);
     p.fillRect(QRect(left, top, right - left, bottom - top), fill);
     p.setPen(QPen(kGridGrey, 1));
-    p.drawPolyline(
-        QPolygon({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}}));
+    // A one-pixel outline through both corners, (left, top) and (right, bottom).
+    p.drawRect(QRect(left, top, right - left, bottom - top));
     if (marked) {
         p.drawPixmap(right - kGridMarkerSize, bottom - kGridMarkerSize,
                      markers_[markerBand == 1 ? 1 : 0]);
@@ -101,13 +105,13 @@ void GridStrips::DrawText(Strip strip, const QRect& text, const QString& label,
                           std::vector<LinkSpan>& links, bool centred, int linkRowShift, int hs,
                           int vs) {
     QPainter& p = Begin(strip);
-    p.setFont(fonts_.normalFont);
     p.setPen(Qt::black);
-    p.setClipRect(text);
     if (links.empty()) {
+        // A text drawn in a rectangle is clipped to it.
         p.drawText(text, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, label);
         return;
     }
+    p.setClipRect(text);
     const QFontMetrics metrics(fonts_.normalFont);
     const int right = text.left() + text.width();
     int x = std::max(text.left(),

@@ -50,7 +50,8 @@ class GridStrips {
 
   private:
     // The strip's painter, kept open from one drawing call to the next until the strip is
-    // shown, shifted or made anew; clipping and composition are reset for each call.
+    // shown, shifted or made anew; clipping and composition are reset for each call. It starts
+    // with the grid's font.
     QPainter& Begin(Strip strip);
 
     const SharedFonts& fonts_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/InputPanel.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
@@ -27,6 +28,9 @@ ReaderFixture::ReaderFixture(const HandbookModel& handbook, bool inputPanelEnabl
         return answer;
     };
     window_ = std::make_unique<MainWindow>(*program_, inputPanelEnabled);
+    // Key events sent by earlier tests make Qt list a keyboard; the reader starts as on a
+    // device without one, whatever ran before.
+    window_->Panel()->SetKeyboardAttached(false);
 }
 
 ReaderFixture::~ReaderFixture() {

@@ -114,6 +114,9 @@ std::optional<std::string> CrClCalculator::LoadPlace(const PlaceRequest& place) 
 
 void CrClCalculator::Show(int command) {
     if (command == 0) {
+        // Without focus inside, hiding does not hand it on along the focus chain; the view
+        // shown next takes it.
+        if (QWidget* focused = focusWidget(); focused && focused->hasFocus()) focused->clearFocus();
         hide();
         return;
     }

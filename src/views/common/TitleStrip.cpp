@@ -1,5 +1,6 @@
 #include "views/common/TitleStrip.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "views/common/QtFontMetrics.h"
@@ -18,6 +19,7 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
 void TitleStrip::SetText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    wrappedWidth_ = -1;
     update();
 }
 
@@ -33,13 +35,27 @@ void TitleStrip::paintEvent(QPaintEvent*) {
     p.setFont(font());
     // The lines the height measure counted, so that the opened strip ends with its last line.
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    const QtFontMetrics metrics(font());
-    const std::u16string text = text_.toStdU16String();
-    QRect line(inside.left(), inside.top(), inside.width(), metrics.LineHeight());
-    for (std::u16string_view wrapped : WrapText(text, inside.width(), metrics)) {
-        p.drawText(line, alignment_ | Qt::AlignTop, ToQString(wrapped));
-        line.translate(0, metrics.LineHeight());
+    const int lineHeight = QtFontMetrics(font()).LineHeight();
+    QRect line(inside.left(), inside.top(), inside.width(), lineHeight);
+    for (const QString& wrapped : Lines(inside.width())) {
+        p.drawText(line, alignment_ | Qt::AlignTop, wrapped);
+        line.translate(0, lineHeight);
     }
+}
+
+void TitleStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) wrappedWidth_ = -1;
+    QWidget::changeEvent(event);
+}
+
+const std::vector<QString>& TitleStrip::Lines(int width) {
+    if (width == wrappedWidth_) return lines_;
+    const std::u16string text = text_.toStdU16String();
+    lines_.clear();
+    for (std::u16string_view wrapped : WrapText(text, width, QtFontMetrics(font())))
+        lines_.push_back(ToQString(wrapped));
+    wrappedWidth_ = width;
+    return lines_;
 }
 
 }  // namespace vg

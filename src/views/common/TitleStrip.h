@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 namespace vg {
 
@@ -18,9 +19,15 @@ class TitleStrip : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The text's lines wrapped to `width`, kept until the text, the width or the font changes.
+    const std::vector<QString>& Lines(int width);
+
     QString text_;
+    std::vector<QString> lines_;
+    int wrappedWidth_ = -1;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
 };
 

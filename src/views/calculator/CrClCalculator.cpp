@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "views/common/TitleStrip.h"
+#include "views/common/ViewMessage.h"
 
 namespace vg {
 
@@ -158,12 +159,8 @@ void CrClCalculator::SetTexts(const CrClTexts& texts) {
 }
 
 void CrClCalculator::Refuse(const CrClRefusal& refusal) {
-    const QString text = FromUtf8(refusal.text);
-    const QString caption = FromUtf8(refusal.caption);
-    if (context_.showMessage)
-        context_.showMessage(text, caption, kMbOk);
-    else
-        ShowMessageBox(refusal.ownedByForm ? this : nullptr, text, caption, kMbOk);
+    ShowViewMessage(context_, refusal.ownedByForm ? this : nullptr, FromUtf8(refusal.text),
+                    FromUtf8(refusal.caption), kMbOk);
     // The edit may hold the focus already (Enter typed in it), so the panel is asked for too.
     edits_[static_cast<int>(refusal.field)]->setFocus();
     emit inputPanelWanted(true);

@@ -9,11 +9,16 @@
 namespace vg {
 
 int ShowViewMessage(const ViewContext& context, QWidget* parent, const QString& text,
-                    unsigned style) {
-    StringResourceLoader loader;
-    const QString caption = ToQString(loader.LoadString(kStrAppTitle));
+                    const QString& caption, unsigned style) {
     if (context.showMessage) return context.showMessage(text, caption, style);
     return ShowMessageBox(parent, text, caption, style);
+}
+
+int ShowViewMessage(const ViewContext& context, QWidget* parent, const QString& text,
+                    unsigned style) {
+    StringResourceLoader loader;
+    return ShowViewMessage(context, parent, text, ToQString(loader.LoadString(kStrAppTitle)),
+                           style);
 }
 
 }  // namespace vg

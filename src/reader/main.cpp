@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     // Qt takes the window scale only before the application exists; the config directory
     // that remembers it is known once the application has its name.
     QApplication::setApplicationName(QStringLiteral("VantrelGuide"));
+    // The desktop matches the window with the installed launcher entry, and so with its icon.
+    QApplication::setDesktopFileName(QStringLiteral(VG_APP_ID));
     const vg::WindowScaleChoice scale =
         vg::ChooseWindowScale(options.scale, vg::ProgramPaths::ConfigDirectory());
     if (!scale.error.empty()) {

@@ -465,6 +465,29 @@ TEST_F(CrossReferenceViewTest, ScrolledStepByStepItShowsWhatAFullDrawingShows) {
     EXPECT_EQ(view().ColumnWidth(3), 62);
 }
 
+TEST_F(CrossReferenceViewTest, AFullRedrawShowsWhatScrollingDrew) {
+    // Scrolled a whole screen away and back, the grid is drawn by the scrolls alone: the exposed
+    // band is the whole view. A full redraw over strips that hold another part of the grid must
+    // show the same.
+    OpenGrid(scrollingCells_, 0, 0);
+    auto scrollFarAway = [&] {
+        view().ScrollHorizontally(ScrollCode::Thumb, 10000);
+        view().ScrollVertically(ScrollCode::Thumb, 10000);
+        ASSERT_GT(view().HorizontalPosition(), view().width());
+        ASSERT_GT(view().VerticalPosition(), view().height());
+    };
+    // The columns measured at the far end narrow the grid, and the next jump ends further left:
+    // twice, so that the last jump measures no more columns and leaves the widths as they are.
+    scrollFarAway();
+    scrollFarAway();
+    view().ScrollHorizontally(ScrollCode::Thumb, 0);
+    view().ScrollVertically(ScrollCode::Thumb, 0);
+    const QImage scrolled = GridImage();
+    scrollFarAway();
+    view().Restore();
+    EXPECT_TRUE(GridImage() == scrolled);
+}
+
 TEST_F(CrossReferenceViewTest, AnEmptyColumnIsAsNarrowAsALoadedCell) {
     OpenGrid(scrollingCells_, 0, 0);
     EXPECT_EQ(view().ColumnWidth(5), 62);  // not seen yet

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include "views/common/QtFontMetrics.h"
 
@@ -37,8 +38,13 @@ void TitleStrip::paintEvent(QPaintEvent*) {
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     const int lineHeight = QtFontMetrics(font()).LineHeight();
     QRect line(inside.left(), inside.top(), inside.width(), lineHeight);
-    for (const QString& wrapped : Lines(inside.width())) {
-        p.drawText(line, alignment_ | Qt::AlignTop, wrapped);
+    for (const QStaticText& wrapped : Lines(inside.width())) {
+        qreal x = line.left();
+        const qreal spare = line.width() - wrapped.size().width();
+        if (alignment_ & Qt::AlignHCenter) x += spare / 2;
+        if (alignment_ & Qt::AlignRight) x += spare;
+        p.setClipRect(line);
+        p.drawStaticText(QPointF(x, line.top()), wrapped);
         line.translate(0, lineHeight);
     }
 }
@@ -48,12 +54,16 @@ void TitleStrip::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-const std::vector<QString>& TitleStrip::Lines(int width) {
+const std::vector<QStaticText>& TitleStrip::Lines(int width) {
     if (width == wrappedWidth_) return lines_;
     const std::u16string text = text_.toStdU16String();
     lines_.clear();
-    for (std::u16string_view wrapped : WrapText(text, width, QtFontMetrics(font())))
-        lines_.push_back(ToQString(wrapped));
+    for (std::u16string_view wrapped : WrapText(text, width, QtFontMetrics(font()))) {
+        QStaticText line(ToQString(wrapped));
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font());
+        lines_.push_back(line);
+    }
     wrappedWidth_ = width;
     return lines_;
 }

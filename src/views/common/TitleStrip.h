@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
@@ -22,11 +23,12 @@ class TitleStrip : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    // The text's lines wrapped to `width`, kept until the text, the width or the font changes.
-    const std::vector<QString>& Lines(int width);
+    // The text's lines wrapped to `width`, kept until the text, the width or the font changes;
+    // each keeps its glyph layout, so that a repaint does not shape the text again.
+    const std::vector<QStaticText>& Lines(int width);
 
     QString text_;
-    std::vector<QString> lines_;
+    std::vector<QStaticText> lines_;
     int wrappedWidth_ = -1;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
 };

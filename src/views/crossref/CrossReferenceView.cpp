@@ -48,8 +48,6 @@ constexpr int kBarWidth = grid::kScrollBarSize;
 constexpr int kRightMargin = 80 - kHeaderWidth;
 constexpr int kCellAreaMargin = 81;
 
-const QColor kGridGrey(0x78, 0x78, 0x78);
-
 ScrollCode CodeOf(int action) {
     switch (action) {
         case QAbstractSlider::SliderSingleStepSub:
@@ -507,7 +505,7 @@ void CrossReferenceView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (contentWidth_ > kStripViewLeft || contentHeight_ > kCornerBottom + 1) {
         p.fillRect(QRect(0, kStripTop, kHeaderWidth, kCornerBottom - kStripTop), Qt::white);
-        p.setPen(QPen(kGridGrey, 1));
+        p.setPen(context_.fonts.gridPen);
         p.drawRect(QRect(0, kStripTop, kHeaderWidth, kCornerBottom - kStripTop));
     } else {
         p.fillRect(QRect(0, 0, kStripViewLeft, kCornerBottom + 1), Qt::white);

@@ -16,7 +16,6 @@ namespace {
 
 const QColor kBlueBand(0x99, 0xCC, 0xFF);
 const QColor kYellowBand(0xFF, 0xFF, 0xA4);
-const QColor kGridGrey(0x78, 0x78, 0x78);
 const QColor kLinkBlue(0x00, 0x00, 0xFF);
 
 // Strip heights for N table lines: the row headers hold the header line and N lines, the cells
@@ -92,7 +91,7 @@ void GridStrips::DrawBox(Strip strip, const QRect& text, const QBrush& fill, boo
     const int bottom = text.top() + text.height() + 1;
     QPainter& p = Begin(strip);
     p.fillRect(QRect(left, top, right - left, bottom - top), fill);
-    p.setPen(QPen(kGridGrey, 1));
+    p.setPen(fonts_.gridPen);
     // A one-pixel outline through both corners, (left, top) and (right, bottom).
     p.drawRect(QRect(left, top, right - left, bottom - top));
     if (marked) {

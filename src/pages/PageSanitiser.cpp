@@ -91,22 +91,23 @@ void PageSanitiser::Walk(std::string_view html, std::string* out, PageHtmlFindin
     };
     HtmlTagScanner scanner(html);
     TableNesting tables(kMaxTableDepth);
-    // An open style element: where it began in the output, and whether its sheet is opaque. The
-    // viewer reads the sheet at the end tag; tags inside it are not passed on.
+    // An open style element: where it began in the output, and its sheet, which the viewer reads
+    // at the end tag as one text: the tags inside the element are not passed on.
     bool inStyle = false;
     std::size_t styleStart = 0;
-    bool styleOpaque = false;
+    std::string styleSheet;
     const auto endStyle = [&] {
-        if (styleOpaque && out) out->resize(styleStart);
-        inStyle = styleOpaque = false;
+        AddStyleReferences(styleSheet, "style", findings.references);
+        if (IsOpaqueStyle(styleSheet) && out) out->resize(styleStart);
+        inStyle = false;
+        styleSheet.clear();
     };
 
     HtmlPiece piece;
     while (scanner.Next(piece)) {
         if (inStyle) {
             if (piece.kind == Kind::Text) {
-                styleOpaque = styleOpaque || IsOpaqueStyle(piece.raw);
-                AddStyleReferences(piece.raw, "style", findings.references);
+                styleSheet += piece.raw;
                 pass(piece.raw);
             } else if (piece.Is(Kind::EndTag, "style")) {
                 pass(piece.raw);

@@ -117,6 +117,7 @@ TEST(PageSanitiserTest, OpaqueStylesAreDropped) {
         {"<STYLE>div { -qt-table-type: frame }", ""},
         {"<STYLE>b { color: &#114;ed }<TABLE></STYLE>after", "after"},
         {"<STYLE>b { color: red }<TABLE></STYLE>kept", "<STYLE>b { color: red }</STYLE>kept"},
+        {"<STYLE>div { -q<B>t-table-type: frame }</STYLE>after", "after"},  // read as one text
         {"<FONT style=\"color: red\">kept</FONT>", "<FONT style=\"color: red\">kept</FONT>"},
         {"<STYLE/><B>closed at once</B>", "<STYLE/><B>closed at once</B>"},
     };

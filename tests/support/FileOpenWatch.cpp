@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -43,8 +44,8 @@ FileOpenWatch::FileOpenWatch(const std::filesystem::path& directory) : directory
 FileOpenWatch::~FileOpenWatch() {
     const char stop = 0;
     if (write(stop_[1], &stop, 1) == 1) watcher_.join();
-    for (const auto& [name, fd] : heldFifos_)
-        if (fd >= 0) close(fd);
+    for (const HeldFifo& fifo : heldFifos_)
+        if (fifo.writeEnd >= 0) close(fifo.writeEnd);
     close(stop_[0]);
     close(stop_[1]);
     close(inotify_);
@@ -56,11 +57,16 @@ std::filesystem::path FileOpenWatch::MakeFifo(const std::string& name) {
     // Read and write at once, so that this open itself does not wait for a reader.
     const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+    std::ofstream(StandIn(name));
     std::lock_guard lock(mutex_);
-    Drain();  // this open is the watch's own
+    Drain();  // these opens are the watch's own
     opened_.clear();
-    heldFifos_.emplace_back(name, fd);
+    heldFifos_.push_back({name, fd});
     return path;
+}
+
+std::filesystem::path FileOpenWatch::StandIn(const std::string& name) const {
+    return directory_ / (name + ".stand-in");
 }
 
 std::vector<std::string> FileOpenWatch::TakeOpened() {
@@ -84,10 +90,11 @@ void FileOpenWatch::Drain() {
             }
             const std::string name = event->len ? event->name : "";
             opened_.push_back(name);
-            for (auto& [fifo, fd] : heldFifos_)
-                if (fifo == name && fd >= 0) {
-                    close(fd);  // the opener now reads an end of file
-                    fd = -1;
+            for (HeldFifo& fifo : heldFifos_)
+                if (fifo.name == name && fifo.writeEnd >= 0) {
+                    std::filesystem::rename(StandIn(name), directory_ / name);
+                    close(fifo.writeEnd);  // the opener now reads an end of file
+                    fifo.writeEnd = -1;
                 }
         }
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -553,6 +554,21 @@ void CrossReferenceView::ScrollTo(int hs, int vs) {
 
 void CrossReferenceView::ScrollLines(int lines) {
     ScrollTo(hs_, ScrollClamped(vs_, lines * kLineHeight, MaxVertical()));
+}
+
+bool CrossReferenceView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return ViewWindow::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Hit hit = HitTest(help->pos());
+    const HeaderEntry* header = hit.row >= 0 && hit.column == -1 ? &table_.RowHeader(hit.row)
+                                : hit.row == -1 && hit.column >= 0
+                                    ? &table_.ColumnHeader(hit.column)
+                                    : nullptr;
+    if (header && header->truncated)
+        QToolTip::showText(help->globalPos(), ToQString(header->label), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CrossReferenceView::wheelEvent(QWheelEvent* event) {

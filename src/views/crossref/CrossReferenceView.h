@@ -82,6 +82,8 @@ class CrossReferenceView : public ViewWindow, public CrossReferenceLoader {
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A header cut short shows its whole label as a tip.
+    bool event(QEvent* event) override;
 
   private:
     int ColumnX(int column) const;

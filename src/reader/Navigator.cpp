@@ -9,6 +9,7 @@
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "reader/MainWindow.h"
@@ -18,6 +19,7 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/common/ViewMessage.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
@@ -234,6 +236,21 @@ void Navigator::OnIntroTimeUp() {
     }
     CreateMenuBar();
     FollowLink("L000000");
+    TellAboutUserFiles();
+}
+
+void Navigator::TellAboutUserFiles() {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        if (paragraph.empty()) return;
+        if (!text.empty()) text += "\n\n";
+        text += paragraph;
+    };
+    if (auto* notes = Find<NotesPage>()) add(notes->List().ConditionMessage());
+    if (auto* bookmarks = Find<BookmarksPage>()) add(bookmarks->List().ConditionMessage());
+    if (history_) add(history_->File().ConditionMessage());
+    if (!text.empty())
+        ShowViewMessage(program_, mainWindow_, ToQString(text), kMbOk | kMbIconWarning);
 }
 
 void Navigator::CreateMenuBar() {

@@ -49,6 +49,10 @@ class Navigator {
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
     void SetFontSize(int size);
+    // Tells the user, in one message, what is wrong with their files as the views opened them:
+    // a damaged list and the names its files were kept under, a list or a settings file that
+    // cannot be changed. Nothing when all is well.
+    void TellAboutUserFiles();
 
     int CurrentViewCode() const { return currentViewCode_; }
     bool IsReady() const { return ready_; }

@@ -66,7 +66,13 @@ const Command kCommands[] = {
      "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]",
      0,
      "\n      the calculator's result for values typed into its edits: clearance, normal|abnormal\n"
-     "      and dosing link, the result page, the two history lines (status 1: refused)",
+     "      and dosing link, the result page, the two history lines (status 1: refused)\n"
+     "      Each value is read from its first 20 characters: empty is 0; otherwise one number,\n"
+     "      \".\" or \",\" as the point (only one), optionally followed by spaces and the\n"
+     "      field's unit (years, kg, mg/dl, in; any case). The age is a whole number. Accepted:\n"
+     "      age 1-139, weight > 0 and <= 350, creatinine 0.6-25, height 60-96 (limits\n"
+     "      included). With an actual weight below the ideal one, the page adds a note with\n"
+     "      the clearance the actual weight gives",
      RunCrCl,
      {},
      9},

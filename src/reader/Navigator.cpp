@@ -3,9 +3,13 @@
 #include <QWidget>
 
 #include "database/ContentDatabase.h"
+#include "models/CrClCalculation.h"
+#include "models/CrClInputsLookup.h"
 #include "models/CrossReferenceRequest.h"
 #include "pages/ContentPage.h"
+#include "pages/CrClResultPage.h"
 #include "pages/PageComposers.h"
+#include "pages/PageDirectory.h"
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
@@ -166,6 +170,12 @@ void Navigator::CreateViews() {
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
                      [this](bool open) { ShowInputPanel(open); });
+    Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
+        const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
+        const std::optional<CrClInputs> inputs =
+            FindCrClInputs(history_->Model(), result, table ? *table + 1 : 0);
+        return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
+    };
 
     auto& crossReferenceTree = Add(kViewCrossReferenceTree,
                                    std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));

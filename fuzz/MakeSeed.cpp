@@ -68,6 +68,32 @@ void ImageStoreSeeds(const fs::path& directory) {
     }
 }
 
+// Pages as composed, and the markup the sanitiser bounds or drops.
+void PageHtmlSeeds(const fs::path& directory) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    WriteSeed(directory, "content-page",
+              "<HTML><BODY LINK=#086BE7><FONT FACE='PPC_Font2'><B><FONT FACE='PPC_Font2' "
+              "COLOR=#5589C4>Amikacin</FONT>:</B><BR><BR><B><A NAME=\"0\"></A>Dose:</B> 15 "
+              "mg/kg <I>q24h</I><MENU><LI><A HREF='L05012c#2'>one</A></MENU></FONT></BODY></HTML>");
+    WriteSeed(directory, "nested-tables",
+              repeat("<TABLE><TR><TD>", 10) + "cell" + repeat("</TD></TR></TABLE>", 10));
+    WriteSeed(directory, "loose-cells",
+              "<TD>a<TR><TD>b<TABLE><TD>c</TABLE><TBODY><TR></TBODY><TD/><CAPTION>d</CAPTION>");
+    WriteSeed(directory, "line-breaks", repeat("x<BR>", 200) + repeat("<P>p<LI>l<DIV>d", 50));
+    WriteSeed(directory, "references",
+              "<IMG SRC=\"/etc/shadow\"><TABLE BACKGROUND='fifo'><TR><TD BACKGROUND=x>c</TD></TR>"
+              "</TABLE><LINK REL=stylesheet HREF=s.css><P STYLE=\"background: url(/dev/zero)\">"
+              "<STYLE>@import 'a.css'; p { -qt-table-type: frame }</STYLE>"
+              "<IMG SRC=\"data:image/png;base64,AAAA\">");
+    WriteSeed(directory, "quoting",
+              "< table ><\"td\"><t&#97;ble><B title='it\\'s <TD>' x=\"<TR>\"><!-- <TABLE> -->"
+              "<!DOCTYPE x><B <TD>>\xC2\xA0<\xE2\x80\xA9td>");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,11 +101,12 @@ int main(int argc, char** argv) {
     const auto seeds = target == "content_database" ? ContentSeeds
                        : target == "record_store"   ? RecordStoreSeeds
                        : target == "image_store"    ? ImageStoreSeeds
+                       : target == "page_html"      ? PageHtmlSeeds
                                                     : nullptr;
     if (!seeds) {
         std::cerr << "Usage: vg_fuzz_seed TARGET CORPUS_DIR\n"
                      "Fills CORPUS_DIR with the starting corpus of the fuzz target TARGET\n"
-                     "(content_database, record_store, image_store).\n";
+                     "(content_database, record_store, image_store, page_html).\n";
         return 64;
     }
     fs::create_directories(argv[2]);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "platform/Accelerators.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "resources/Bitmaps.h"
@@ -42,6 +43,18 @@ QString CommandName(int command) {
             return {};
     }
 }
+// The tip of a button: its name and, where it has one, its key.
+QString ToolTipOf(int command) {
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        if (accelerator.command != command) continue;
+        const QList<QKeySequence> keys =
+            QKeySequence::listFromString(QString::fromLatin1(accelerator.keys));
+        if (!keys.isEmpty())
+            return QStringLiteral("%1 (%2)").arg(CommandName(command),
+                                                 keys.front().toString(QKeySequence::NativeText));
+    }
+    return CommandName(command);
+}
 }  // namespace
 
 MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
@@ -77,6 +90,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::number(definition.command));
         button->setAccessibleName(CommandName(definition.command));
+        button->setToolTip(ToolTipOf(definition.command));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(kMenuBarImageSize, kMenuBarImageSize));

@@ -428,6 +428,7 @@ void Navigator::SetFontSize(int size) {
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
     if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
         crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
+    if (auto* grid = Find<CrossReferenceView>()) grid->ApplyFontSize();
 }
 
 }  // namespace vg

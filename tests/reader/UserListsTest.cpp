@@ -185,7 +185,11 @@ TEST_F(UserListsTest, TheBookmarksPageOpensABookmarkAndDeletesTheCheckedOnes) {
     EXPECT_FALSE(BarButton(BottomBar::kAddId)->isVisible());
 
     Click(page.Box(1));
+    reader_.answer = kIdYes;
     Click(BarButton(BottomBar::kDeleteId));
+    ASSERT_FALSE(reader_.messages.empty());
+    EXPECT_EQ(reader_.messages.back().text, "Delete the checked bookmark?");
+    EXPECT_EQ(reader_.messages.back().style, kMbYesNo | kMbIconQuestion);
     EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040003"}));
     EXPECT_FALSE(page.Box(0)->isChecked());
     EXPECT_FALSE(page.Box(2)->isVisible());
@@ -336,7 +340,9 @@ TEST_F(UserListsTest, ADeleteTheStoreRefusesKeepsItsRows) {
     RefuseChanges("bookmarks");
     Click(page.Box(0));
     Click(page.Box(1));
+    reader_.answer = kIdYes;
     Click(BarButton(BottomBar::kDeleteId));
+    EXPECT_EQ(reader_.messages.back().text, "Delete the 2 checked bookmarks?");
     EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040002"}));
     EXPECT_EQ(bookmarks().List().RecordCount(), 2);
     EXPECT_EQ(test::ReadFile(reader_.ContentDir() / "bookmarks.vsi"), index);

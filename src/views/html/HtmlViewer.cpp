@@ -1,9 +1,12 @@
 #include "views/html/HtmlViewer.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 
+#include "pages/PageSanitiser.h"
+#include "platform/QtText.h"
 #include "views/common/SharedFonts.h"
 
 namespace vg {
@@ -64,7 +67,7 @@ void HtmlViewer::AddText(std::string_view utf8Source) {
 void HtmlViewer::EndOfSource() {
     const QString linkStyle = QStringLiteral("a { color: %1; }").arg(LinkColour(source_));
     if (document()->defaultStyleSheet() != linkStyle) document()->setDefaultStyleSheet(linkStyle);
-    setHtml(MapMenuLists(source_));
+    setHtml(MapMenuLists(FromUtf8(PageSanitiser::Sanitise(ToUtf8(source_)))));
     verticalScrollBar()->setValue(0);
 }
 
@@ -82,9 +85,20 @@ void HtmlViewer::ApplyDefaultFont() {
     document()->setDefaultFont(MakeCellFont(ZoomCellHeight(zoomLevel_)));
 }
 
-QVariant HtmlViewer::loadResource(int /*type*/, const QUrl& /*name*/) {
-    // Pages carry no inline images, and nothing is ever fetched.
-    return {};
+QVariant HtmlViewer::loadResource(int type, const QUrl& /*name*/) {
+    // A page never reaches outside the handbook: every image, style sheet and background it names
+    // is answered here, empty, so the document neither opens a file nor decodes a data: URL
+    // itself. An image must not be null, or the document goes on to load the file by its name.
+    if (type == QTextDocument::ImageResource) {
+        static const QImage blank = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            return image;
+        }();
+        return blank;
+    }
+    if (type == QTextDocument::StyleSheetResource) return QString();
+    return QByteArray();
 }
 
 void HtmlViewer::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,8 +7,8 @@
 namespace vg {
 
 // The HTML viewer control: a page arrives as source text (cleared, added, ended), links are
-// reported with their target exactly as written, and the control never navigates by itself
-// nor loads images.
+// reported with their target exactly as written, and the control never navigates by itself nor
+// loads anything a page names. The page is bounded before it is laid out (PageSanitiser).
 class HtmlViewer : public QTextBrowser {
     Q_OBJECT
   public:

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include "platform/Screen.h"
 #include "views/common/TitleStrip.h"
@@ -165,6 +166,45 @@ TEST_F(HtmlViewTest, MenuListsAndLinkColour) {
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + 1);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xFF, 0, 0));
+}
+
+// How deep the document nests tables.
+int TableDepth(QTextFrame* frame) {
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames()) deepest = std::max(deepest, TableDepth(child));
+    return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+std::string Repeat(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// The viewer lays out tables 8 deep and 20000 line breaks; what lies deeper or further shows as
+// text. (Deeper tables took minutes to lay out, and thousands overflowed the stack.)
+TEST_F(HtmlViewTest, LayoutIsBoundedAtTheLimits) {
+    struct Case {
+        std::string body;
+        int tableDepth;
+        int lineSeparators;
+    };
+    const Case cases[] = {
+        {Repeat("<TABLE><TR><TD>", 8) + "deepest", 8, 0},
+        {Repeat("<TABLE><TR><TD>", 9) + "deepest", 8, 0},
+        {Repeat("<TABLE><TD>", 4369) + "deepest", 8, 0},
+        {Repeat("<TD>", 30) + Repeat("<TABLE><TR><TD>x</TD></TR><TD>", 30) + "deepest", 8, 0},
+        {Repeat("x<BR>", 20000) + "deepest", 0, 20000},
+        {Repeat("x<BR>", 20001) + "deepest", 0, 20000},
+    };
+    for (const Case& c : cases) {
+        Load("Limits", "<HTML><BODY>" + c.body + "</BODY></HTML>");
+        QTextDocument* document = view_->Viewer()->document();
+        const QString text = document->toRawText();
+        EXPECT_EQ(TableDepth(document->rootFrame()), c.tableDepth) << c.body.substr(0, 40);
+        EXPECT_EQ(text.count(QChar::LineSeparator), c.lineSeparators) << c.body.substr(0, 40);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("deepest"))) << c.body.substr(0, 40);
+    }
 }
 
 TEST_F(HtmlViewTest, GoToAnchorScrollsOnceShown) {

@@ -13,6 +13,7 @@
 #include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
 #include "cli/RecordCommand.h"
+#include "cli/SearchCommands.h"
 #include "cli/UserStoreCommands.h"
 
 namespace {
@@ -109,6 +110,28 @@ const Command kCommands[] = {
      "      grid its request TABLE-FIELD GROUP MODE and history title (tab-separated, escaped\n"
      "      as for grid; status 3: not a cross-reference page)",
      RunGridTree},
+    {"search",
+     "QUERY [--limit N] [--notes DIR]",
+     1,
+     "\n      the places of the handbook (and, with --notes, the notes in DIR) that QUERY finds,\n"
+     "      best first, at most N (20): RANK<TAB>LINK<TAB>TITLE<TAB>SNIPPET. All words must\n"
+     "      match in some form (\"infections\" finds \"infection\"), \"...\" a phrase, -WORD\n"
+     "      none with it. LINK is for vgtool page or record (with #ANCHOR: the section of the\n"
+     "      first match), or grid LINK MODE for \"LINK,MODE\"; matches in the snippet are in\n"
+     "      [ ]. Nothing found: status 1, and \"suggestion<TAB>WORDS\" when the handbook spells\n"
+     "      the words otherwise. Uses the shipped index when it fits the content, else builds\n"
+     "      one into $XDG_CACHE_HOME/VantrelGuide/search",
+     RunSearch,
+     {},
+     4},
+    {"search-index",
+     "[OUT_DIR]",
+     0,
+     "build the search index into OUT_DIR/search (default: beside the content files),\n"
+     "      to ship with them; it names the content it fits (sizes and a checksum)",
+     RunSearchIndex,
+     {},
+     1},
     {"figure",
      "N [--out FILE]",
      1,

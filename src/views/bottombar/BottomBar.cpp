@@ -100,7 +100,7 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
 }
 
 QAbstractButton* BottomBar::MakeButton(int id, int normal, int pressed) {
-    auto* button = new FaceButton(this, LoadBitmap(normal), LoadBitmap(pressed));
+    auto* button = new FaceButton(this, normal, pressed);
     SetControlId(button, id);
     button->hide();
     return button;

@@ -42,7 +42,7 @@ GroupsView::GroupsView(const ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_groups"), Qt::white) {
     for (int index = 0; index < kHomeButtonCount; ++index) {
         const HomeButtonFaces faces = HomeButtonFacesOf(index);
-        auto* button = new FaceButton(this, LoadBitmap(faces.normal), LoadBitmap(faces.pressed));
+        auto* button = new FaceButton(this, faces.normal, faces.pressed);
         SetControlId(button, kHomeFirstButtonId + index);
         button->setAccessibleName(index == kQuickReferenceIndex ? QStringLiteral("Quick Reference")
                                                                 : QString(QChar('A' + index)));

@@ -36,7 +36,8 @@ TableNesting::Verdict TableNesting::Opened(std::string_view opening) {
 TableNesting::Verdict TableNesting::StartTag(const std::string& name) {
     if (name == "table") {
         std::string_view opening;
-        if (!tables_.empty() && tables_.back() != Open::Cell) {
+        // A table too deep to pass changes nothing around it.
+        if (!tables_.empty() && tables_.back() != Open::Cell && Depth() < maxDepth_) {
             opening = tables_.back() == Open::Nothing ? "<tr><td>" : "<td>";
             tables_.back() = Open::Cell;
         }

@@ -401,7 +401,9 @@ TEST(ContentChecker, TextLongerThanItsLengthFieldIsReported) {
             "length modulo 65536: 1 record, the first record " +
             std::to_string(count - 1) + " runs 65536 bytes to the end of the file\n";
         EXPECT_EQ(lines.find("Strings.pdb"), length == 65535 ? std::string::npos : 0) << lines;
-        if (length == 65536) EXPECT_NE(lines.find(report), std::string::npos) << lines;
+        if (length == 65536) {
+            EXPECT_NE(lines.find(report), std::string::npos) << lines;
+        }
     }
 }
 

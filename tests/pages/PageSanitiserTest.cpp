@@ -49,6 +49,9 @@ TEST(PageSanitiserTest, TableMarkupComesOutWhole) {
         {"</TD></TR></TABLE>x", "x"},
         {"<TABLE><TR><TD>a</TD></TD></TR></TR></TABLE></TABLE>",
          "<TABLE><TR><TD>a</TD></TR></TABLE>"},
+        // A table too deep to pass opens no cell around it for the end tags after it.
+        {Repeat("<TABLE><TR><TD>", 7) + "<TABLE>x<TABLE><TR><TD>y</TD></TR></TABLE></TD>",
+         Repeat("<TABLE><TR><TD>", 7) + "<TABLE>x  y"},
         {"< table ><tr><td>spaces", "< table ><tr><td>spaces"},  // a space may follow "<"
         // What the viewer would decode to a name of its own never reaches it.
         {"a<\"table\"><t&#97;ble><'td'><table/x></ table><>b", "ab"},

@@ -203,7 +203,7 @@ TEST_F(HtmlViewTest, LayoutIsBoundedAtTheLimits) {
         const QString text = document->toRawText();
         EXPECT_EQ(TableDepth(document->rootFrame()), c.tableDepth) << c.body.substr(0, 40);
         EXPECT_EQ(text.count(QChar::LineSeparator), c.lineSeparators) << c.body.substr(0, 40);
-        EXPECT_TRUE(text.endsWith(QStringLiteral("deepest"))) << c.body.substr(0, 40);
+        EXPECT_TRUE(text.contains(QStringLiteral("deepest"))) << c.body.substr(0, 40);
     }
 }
 

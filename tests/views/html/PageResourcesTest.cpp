@@ -31,7 +31,7 @@ constexpr ReferenceKind kReferenceKinds[] = {
     {"image", "<IMG SRC=\"%1\">x"},
     {"table background", "<TABLE BACKGROUND=\"%1\"><TR><TD>x</TD></TR></TABLE>"},
     {"cell background", "<TABLE><TR><TD BACKGROUND=\"%1\">x</TD></TR></TABLE>"},
-    {"style sheet link", "<LINK REL=stylesheet HREF=\"%1\">x"},
+    {"style sheet link", "x<LINK REL=stylesheet HREF=\"%1\">"},
     {"style sheet import", "<STYLE>@import \"%1\";</STYLE>x"},
     {"style sheet background", "<STYLE>p { background-image: url(%1) }</STYLE><P>x</P>"},
     {"style background", "<P STYLE=\"background-image: url(%1)\">x</P>"},

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "platform/Accelerators.h"
@@ -43,6 +45,23 @@ QString CommandName(int command) {
             return {};
     }
 }
+// A button of the bar as the handheld draws it: its image, framed only while it is held down,
+// never for the pointer resting on it, so that a tapped button looks as before once released.
+class BarButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        option.activeSubControls = QStyle::SC_None;
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
 // The tip of a button: its name and, where it has one, its key.
 QString ToolTipOf(int command) {
     for (const Accelerator& accelerator : AcceleratorTable()) {
@@ -87,7 +106,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
             separators_[index == 1 ? 0 : 1] = x;
             x += kSeparatorWidth;
         }
-        auto* button = new QToolButton(this);
+        auto* button = new BarButton(this);
         button->setObjectName(QString::number(definition.command));
         button->setAccessibleName(CommandName(definition.command));
         button->setToolTip(ToolTipOf(definition.command));

@@ -37,6 +37,8 @@ void ComboPopup::Load(const QStringList& labels) {
 }
 
 void ComboPopup::Clear() {
+    // A list of another record, or of none, is not left open over the next page.
+    hide();
     list_->clear();
     entryCount_ = 0;
     maxTextWidth_ = 0;

@@ -157,6 +157,9 @@ void MainWindow::OnCommand(int command) {
         case kCmdViewNotes:
             navigator.OpenNamedPage(PageDirectory::kNotes);
             break;
+        case kCmdSearch:
+            navigator.OpenNamedPage(PageDirectory::kSearch);
+            break;
         default:
             break;
     }

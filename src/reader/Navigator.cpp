@@ -32,12 +32,14 @@
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
 #include "views/key/KeyView.h"
 #include "views/notes/NoteForm.h"
 #include "views/notes/NotesPage.h"
 #include "views/pep/PepDecisionView.h"
+#include "views/search/SearchView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
 
@@ -233,6 +235,19 @@ void Navigator::CreateViews() {
 
     Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
 
+    auto& search = Add(kViewSearch, std::make_unique<SearchView>(program_, mainWindow_));
+    QObject::connect(&search, &SearchView::resultChosen, &search,
+                     [this](const PlaceRequest& place, const std::string& title,
+                            const QStringList& words) { OpenSearchResult(place, title, words); });
+    QObject::connect(&index, &IndexView::searchAllRequested, &index,
+                     [this, &search](const QString& text) {
+                         OpenNamedPage(PageDirectory::kSearch);
+                         search.SetQuery(text);
+                     });
+    // The notes index follows every note saved or deleted.
+    QObject::connect(bar_.get(), &BottomBar::saveClicked, &search, &SearchView::NotesChanged);
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, &search, &SearchView::NotesChanged);
+
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
     if (program_.settings.fontSize != 0) SetFontSize(program_.settings.fontSize);
@@ -365,6 +380,18 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     if (!row.recordsHistory) return std::nullopt;
     if (!row.fixedTitle.empty()) return std::string(row.fixedTitle);
     return title;
+}
+
+void Navigator::OpenSearchResult(const PlaceRequest& place, const std::string& title,
+                                 const QStringList& words) {
+    Navigate(place, true);
+    // A grid records no visit of its own (its selection tree does): the result records it.
+    if (currentViewCode_ == kViewCrossReference)
+        history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
+    if (currentViewCode_ == kViewTreeHtml)
+        Find<TreeHtmlView>()->Pane().HighlightWords(words);
+    else if (html_ && html_->isVisible())
+        html_->Viewer()->HighlightWords(words);
 }
 
 void Navigator::Leave(int viewCode) {

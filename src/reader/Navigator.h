@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -90,6 +91,9 @@ class Navigator {
     // route's rule records no history entry or nothing was shown.
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
+    // Opens a search result's place with its matched words highlighted.
+    void OpenSearchResult(const PlaceRequest& place, const std::string& title,
+                          const QStringList& words);
     // Leaves the note form for the page it was reached from.
     void LeaveNoteForm();
     // The steps some views take once they are on screen.

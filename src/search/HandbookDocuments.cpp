@@ -235,8 +235,8 @@ std::optional<SearchDocument> HandbookDocuments::ComposeAbbreviation(const Docum
     DocumentPlace located = place;
     located.link = MakeLinkAddress(place.table + 1, 0);
     // The meaning is what a reader searches by: it names the document as the abbreviation does.
-    std::string text = abbreviation + ": " + meaning;
-    return SearchDocument{located, kKeyTitle, text, {text, {}}};
+    // Short places are all heading: their text is not indexed a second time as a body.
+    return SearchDocument{located, kKeyTitle, abbreviation + ": " + meaning, {}};
 }
 
 std::optional<SearchDocument> HandbookDocuments::ComposeFigure(const DocumentPlace& place) {
@@ -248,7 +248,7 @@ std::optional<SearchDocument> HandbookDocuments::ComposeFigure(const DocumentPla
         return std::nullopt;
     DocumentPlace located = place;
     located.link = MakeLinkAddress(place.table + 1, static_cast<int>(record));
-    return SearchDocument{located, title, title, {title, {}}};
+    return SearchDocument{located, title, title, {}};
 }
 
 std::optional<SearchDocument> HandbookDocuments::ComposeIndexEntry(const DocumentPlace& place) {
@@ -262,7 +262,7 @@ std::optional<SearchDocument> HandbookDocuments::ComposeIndexEntry(const Documen
     located.link =
         MakeLinkAddress(target.tableField, target.FirstRecord(), target.anchor.value_or(""));
     std::string title = TitleOf(MakeLinkAddress(target.tableField, target.FirstRecord()));
-    return SearchDocument{located, std::move(title), label, {label, {}}};
+    return SearchDocument{located, std::move(title), std::move(label), {}};
 }
 
 CrossReferenceTree& HandbookDocuments::TreeOf(int table) {

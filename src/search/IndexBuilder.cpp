@@ -11,9 +11,7 @@ namespace {
 // Text held in memory before it is written out, which bounds the memory a build takes.
 constexpr std::uint64_t kCommitBytes = 16 << 20;
 
-}  // namespace
-
-std::optional<IndexSummary> BuildIndex(HandbookDocuments& documents,
+std::optional<IndexSummary> WriteIndex(HandbookDocuments& documents,
                                        const std::filesystem::path& directory,
                                        const std::string& fingerprint,
                                        const BuildProgress& progress) {
@@ -36,15 +34,20 @@ std::optional<IndexSummary> BuildIndex(HandbookDocuments& documents,
             if (!document) continue;
             Xapian::Document entry;
             terms.set_document(entry);
-            terms.index_text(document->title, kTitleWeight);
-            terms.increase_termpos();
+            // An index entry's title is its destination's, which that place's own document
+            // carries already.
+            if (document->place.kind != DocumentKind::IndexEntry) {
+                terms.index_text(document->title, kTitleWeight);
+                terms.increase_termpos();
+            }
             terms.index_text(document->heading, kTitleWeight);
             terms.increase_termpos();
             terms.index_text(document->body.text);
             entry.set_data(EncodeDocument(*document, false));
             database.add_document(entry);
             const std::uint64_t bytes =
-                document->title.size() + document->heading.size() + document->body.text.size();
+                (document->place.kind != DocumentKind::IndexEntry ? document->title.size() : 0) +
+                document->heading.size() + document->body.text.size();
             summary.textBytes += bytes;
             ++summary.documents;
             if ((uncommitted += bytes) > kCommitBytes) {
@@ -63,6 +66,27 @@ std::optional<IndexSummary> BuildIndex(HandbookDocuments& documents,
     } catch (const Xapian::Error&) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<IndexSummary> BuildIndex(HandbookDocuments& documents,
+                                       const std::filesystem::path& directory,
+                                       const std::string& fingerprint,
+                                       const BuildProgress& progress) {
+    // Written as it comes, then copied compacted into `directory`: written in one go, its
+    // blocks are full, which takes about a third off its size.
+    const std::filesystem::path raw = directory.string() + ".raw";
+    std::optional<IndexSummary> summary = WriteIndex(documents, raw, fingerprint, progress);
+    try {
+        if (summary)
+            Xapian::Database(raw.string()).compact(directory.string(), Xapian::DBCOMPACT_MULTIPASS);
+    } catch (const Xapian::Error&) {
+        summary.reset();
+    }
+    std::error_code error;
+    std::filesystem::remove_all(raw, error);
+    return summary;
 }
 
 }  // namespace vg

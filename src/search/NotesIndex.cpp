@@ -1,5 +1,7 @@
 #include "search/NotesIndex.h"
 
+#include <xapian.h>
+
 #include "search/DocumentData.h"
 #include "search/IndexFormat.h"
 #include "text/LinkAddress.h"
@@ -7,7 +9,11 @@
 
 namespace vg {
 
-NotesIndex::NotesIndex() : database_(std::string(), Xapian::DB_BACKEND_INMEMORY) {}
+NotesIndex::NotesIndex()
+    : database_(
+          std::make_unique<Xapian::WritableDatabase>(std::string(), Xapian::DB_BACKEND_INMEMORY)) {}
+
+NotesIndex::~NotesIndex() = default;
 
 void NotesIndex::Update(const std::vector<SearchDocument>& notes) {
     Xapian::WritableDatabase fresh(std::string(), Xapian::DB_BACKEND_INMEMORY);
@@ -24,7 +30,7 @@ void NotesIndex::Update(const std::vector<SearchDocument>& notes) {
         fresh.add_document(entry);
     }
     fresh.commit();
-    database_ = fresh;
+    *database_ = fresh;
 }
 
 std::vector<SearchDocument> NoteDocuments(NoteList& notes, int notesTableField) {

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <xapian.h>
-
+#include <memory>
 #include <vector>
 
 #include "search/SearchDocument.h"
+
+namespace Xapian {
+class WritableDatabase;
+}
 
 namespace vg {
 
@@ -16,12 +19,13 @@ class NoteList;
 class NotesIndex {
   public:
     NotesIndex();
+    ~NotesIndex();
 
     void Update(const std::vector<SearchDocument>& notes);
-    const Xapian::Database& Database() const { return database_; }
+    const Xapian::WritableDatabase& Database() const { return *database_; }
 
   private:
-    Xapian::WritableDatabase database_;
+    std::unique_ptr<Xapian::WritableDatabase> database_;
 };
 
 // Every whole note of the list as a document: note n leads to record n + 1 of the notes page

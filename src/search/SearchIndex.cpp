@@ -1,5 +1,7 @@
 #include "search/SearchIndex.h"
 
+#include <xapian.h>
+
 #include <string>
 
 #include "search/DocumentData.h"
@@ -7,9 +9,11 @@
 
 namespace vg {
 
-SearchIndex::SearchIndex(Xapian::Database database, std::filesystem::path directory,
-                         std::uint64_t textBytes)
+SearchIndex::SearchIndex(std::unique_ptr<Xapian::Database> database,
+                         std::filesystem::path directory, std::uint64_t textBytes)
     : database_(std::move(database)), directory_(std::move(directory)), textBytes_(textBytes) {}
+
+SearchIndex::~SearchIndex() = default;
 
 std::unique_ptr<SearchIndex> SearchIndex::Open(const std::filesystem::path& directory,
                                                std::string_view fingerprint) {
@@ -26,8 +30,8 @@ std::unique_ptr<SearchIndex> SearchIndex::Open(const std::filesystem::path& dire
              !DecodeDocument(database.get_document(database.get_lastdocid()).get_data())))
             return nullptr;
         const std::uint64_t textBytes = std::stoull(database.get_metadata(kTextBytesKey));
-        return std::unique_ptr<SearchIndex>(
-            new SearchIndex(std::move(database), directory, textBytes));
+        return std::unique_ptr<SearchIndex>(new SearchIndex(
+            std::make_unique<Xapian::Database>(std::move(database)), directory, textBytes));
     } catch (const Xapian::Error&) {
         return nullptr;
     } catch (const std::exception&) {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <xapian.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
+namespace Xapian {
+class Database;
+}
+
 namespace vg {
 
-// A handbook's index opened for searching.
+// A handbook's index opened for searching. (Xapian's headers stay out of this one: they clash
+// with Qt's keywords in the reader's code.)
 class SearchIndex {
   public:
     // The index in `directory` when it opens, is of this program's form, is whole and was made
@@ -18,15 +21,16 @@ class SearchIndex {
     static std::unique_ptr<SearchIndex> Open(const std::filesystem::path& directory,
                                              std::string_view fingerprint);
 
-    const Xapian::Database& Database() const { return database_; }
+    ~SearchIndex();
+    const Xapian::Database& Database() const { return *database_; }
     const std::filesystem::path& Directory() const { return directory_; }
     std::uint64_t TextBytes() const { return textBytes_; }
 
   private:
-    SearchIndex(Xapian::Database database, std::filesystem::path directory,
+    SearchIndex(std::unique_ptr<Xapian::Database> database, std::filesystem::path directory,
                 std::uint64_t textBytes);
 
-    Xapian::Database database_;
+    std::unique_ptr<Xapian::Database> database_;
     std::filesystem::path directory_;
     std::uint64_t textBytes_ = 0;
 };

@@ -95,6 +95,8 @@ SearchAnswer Searcher::Search(const SearchQuery& query, std::size_t limit) const
                 if (std::optional<SearchDocument> document = composer_(stored->place))
                     body = std::move(document->body);
             }
+            // A short place (an index label, an abbreviation, a figure) is all heading.
+            if (body.text.empty()) body.text = stored->heading;
             const std::vector<TextSpan> marks = FindMarks(body.text, matcher);
             SearchHit hit{stored->place.kind,
                           LinkWithAnchor(*stored, body, marks),

@@ -58,7 +58,7 @@ std::size_t PassageEnd(std::string_view text, std::size_t start, std::size_t len
 }  // namespace
 
 WordMatcher::WordMatcher(std::string_view query, bool lastWordPartial)
-    : stemmer_(EnglishStemmer()) {
+    : stemmer_(std::make_unique<Xapian::Stem>(EnglishStemmer())) {
     std::vector<std::pair<std::size_t, std::size_t>> words;
     bool afterNot = false;
     ForEachWord(query, [&](std::size_t start, std::size_t length) {
@@ -72,7 +72,7 @@ WordMatcher::WordMatcher(std::string_view query, bool lastWordPartial)
         lastWordPartial && !query.empty() && IsWordByte(static_cast<unsigned char>(query.back()));
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string word = Lower(query.substr(words[i].first, words[i].second));
-        stems_.insert(stemmer_(word));
+        stems_.insert((*stemmer_)(word));
         if (typing && i + 1 == words.size() && words[i].first + words[i].second == query.size())
             prefix_ = word;
     }
@@ -83,7 +83,7 @@ WordMatcher::~WordMatcher() = default;
 bool WordMatcher::Matches(std::string_view word) const {
     const std::string lower = Lower(word);
     if (!prefix_.empty() && lower.starts_with(prefix_)) return true;
-    return stems_.contains(stemmer_(lower));
+    return stems_.contains((*stemmer_)(lower));
 }
 
 std::vector<TextSpan> FindMarks(std::string_view text, const WordMatcher& matcher) {

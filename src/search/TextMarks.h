@@ -1,13 +1,15 @@
 #pragma once
 
-#include <xapian.h>
-
 #include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Xapian {
+class Stem;
+}
 
 namespace vg {
 
@@ -23,7 +25,7 @@ class WordMatcher {
     bool Matches(std::string_view word) const;
 
   private:
-    Xapian::Stem stemmer_;
+    std::unique_ptr<Xapian::Stem> stemmer_;
     std::set<std::string> stems_;
     std::string prefix_;
 };

@@ -142,7 +142,7 @@ TEST(SearchEngineTest, EveryKindIsFoundAndItsLinkLeadsThere) {
     for (const DocumentPlace& place : sample.Documents().Places()) {
         if (found.contains(place.kind)) continue;
         const std::optional<SearchDocument> document = sample.Documents().Compose(place);
-        if (!document || document->body.text.empty()) continue;
+        if (!document || (document->body.text.empty() && document->heading.empty())) continue;
         // Its heading (or first words), as a phrase, finds it.
         std::string words =
             !document->heading.empty() ? document->heading : document->body.text.substr(0, 40);
@@ -237,7 +237,7 @@ TEST(SearchEngineTest, IndexLabelsAndMeaningsRankTheirPlacesFirst) {
             else
                 missed.push_back(document->heading);
         } else {
-            const std::string& text = document->body.text;
+            const std::string& text = document->heading;
             const std::string meaning = text.substr(std::min(text.size(), text.find(": ") + 2));
             if (meaning.empty()) continue;
             // A one-word meaning as common as "penicillin" names hundreds of places: the key is

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Sets up a fresh Debian machine, builds, and starts the reader on the sample handbook that the
-# build packs into build/bin beside the programs.
+# Sets up a fresh Debian machine, builds only what it runs (the reader, vgtool, the sample
+# handbook the build packs into build/bin beside the programs, and the reader's font), and starts
+# the reader. ./test.sh builds and runs everything else.
 set -eu
 cd "$(dirname "$0")"
-scripts/bootstrap
-scripts/build build
+scripts/bootstrap --reader
+scripts/build --target reader build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<'MESSAGE'
 There is no display, so the reader's window cannot open here. Either

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up a fresh Debian machine, builds and runs every test through ctest: once on the normal
-# build and once on an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build and once on an AddressSanitizer + UndefinedBehaviorSanitizer build, where every fuzz
+# target also runs over its seed corpus and changed copies of it for a few seconds.
 # ./test.sh --quick skips the sanitizer build.
 set -eu
 cd "$(dirname "$0")"

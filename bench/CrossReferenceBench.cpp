@@ -4,8 +4,7 @@
 //   BM_LoadTable     reading a grid's headers and cells table; at most in proportion to its cells
 //   BM_FullRedraw    Restore's full redraw of one screen, painted, beside QPainter drawing the same
 //                    boxes, outlines and texts straight into an image
-// Handbook: $VANTREL_CONTENT, else the build's big-handbook/bin (-DVG_BIG_HANDBOOK=ON, then
-// "ninja big_handbook").
+// Handbook: $VANTREL_CONTENT, else the build's big-handbook/bin ("ninja big_handbook").
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -81,8 +80,8 @@ void PaintWhatChanged() {
 bool Skipped(benchmark::State& state, const GridView& grid, const GridShape& shape) {
     if (grid.Loaded(shape)) return false;
     state.SkipWithError(
-        "The big handbook's grids are missing: build with -DVG_BIG_HANDBOOK=ON, run \"ninja "
-        "big_handbook\" or set VANTREL_CONTENT to its bin folder");
+        "The big handbook's grids are missing: run \"ninja big_handbook\" or set "
+        "VANTREL_CONTENT to its bin folder");
     return true;
 }
 

@@ -1,14 +1,17 @@
-// Writes the source of a large synthetic handbook for benchmarks and scale tests: 100 000 index
-// entries, cross-reference grids of 500 x 100 and 20 x 12, 5 000 content entries and 10 000
-// abbreviations, besides the tables the reader opens by name. Pack it with "vgtool pack SOURCE
-// OUT"; it passes "vgtool check". The words are made up; the output is the same on every run.
+// Writes the source of a large synthetic handbook for benchmarks and scale tests, about 125 MB
+// packed: 100 000 index entries, cross-reference grids of 500 x 100 and 20 x 12, 5 000 content
+// entries with long sections, 10 000 abbreviations and large figures, besides the tables the
+// reader opens by name. Pack it with "vgtool pack SOURCE OUT"; it passes "vgtool check". The
+// words are made up; the output is the same on every run.
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
 #include "BigHandbookGrids.h"
 #include "authoring/SourceWriter.h"
 #include "database/ColumnType.h"
+#include "database/PageKind.h"
 #include "database/TableReader.h"
 #include "text/LinkAddress.h"
 
@@ -16,12 +19,24 @@ namespace {
 
 using namespace vg;
 
-constexpr int kIndexEntries = 100000;
 constexpr int kGroups = 50;
 constexpr int kEntriesPerGroup = 100;  // 5 000 content entries
-constexpr int kAbbreviations = 10000;
 constexpr int kFootnotes = 10;
 constexpr int kMultiPlaceEvery = 100;  // every 100th index entry lists two places
+constexpr int kFigures = 8;
+
+// What makes the handbook big. The small one has the same pages and tables, for the test that
+// checks what the generator writes.
+struct Scale {
+    int indexEntries;
+    int abbreviations;
+    std::size_t detailsLength;  // about how many bytes each entry's details run to
+    int figureWidth, figureHeight;
+};
+// 5 000 details of 14 600 bytes make some 73 MB of text; eight uncompressed figures of
+// 1 600 x 1 200 pixels some 46 MB.
+constexpr Scale kFullScale{100000, 10000, 14600, 1600, 1200};
+constexpr Scale kSmallScale{1000, 100, 500, 64, 48};
 
 const char* const kSyllables[] = {"ba", "ce", "di", "fo", "gu", "ha", "ke", "li",  "mo",  "nu",
                                   "pa", "re", "si", "to", "vu", "xa", "ze", "qui", "dro", "plen"};
@@ -52,6 +67,57 @@ TableModel Text(const std::string& name, const std::string& text) {
     TableModel table = Table(name, "", {Column(kText, "Text")});
     table.rows.push_back({text});
     return table;
+}
+
+// Entry `key`'s details: paragraphs of made-up sentences, with a link to a related entry.
+std::string Details(int key, const Scale& scale) {
+    std::string details = "Details of entry " + std::to_string(key) + ", see <A HREF='" +
+                          MakeLinkAddress(12, key % kEntriesPerGroup + 1, "0") +
+                          "'>a related entry</A>.";
+    for (int sentence = 0; details.size() < scale.detailsLength; ++sentence) {
+        details += sentence % 8 == 0 ? "<P>" : " ";
+        for (int word = 0; word < 12; ++word)
+            details += (word ? " " : "") + Word(key * 131 + sentence * 17 + word, 2 + word % 3);
+        details += ".";
+    }
+    return details;
+}
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+// An uncompressed 24-bit BMP file of a diagonal colour ramp, different for every n.
+std::string Figure(int n, const Scale& scale) {
+    const int width = scale.figureWidth, height = scale.figureHeight;
+    const std::uint32_t rowSize = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = rowSize * height;
+    std::string bmp = "BM";
+    PutLittleEndian(bmp, 54 + pixelBytes, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 54, 4);  // where the pixels begin
+    PutLittleEndian(bmp, 40, 4);  // the size of the information header
+    PutLittleEndian(bmp, width, 4);
+    PutLittleEndian(bmp, height, 4);
+    PutLittleEndian(bmp, 1, 2);   // planes
+    PutLittleEndian(bmp, 24, 2);  // bits per pixel
+    PutLittleEndian(bmp, 0, 4);   // no compression
+    PutLittleEndian(bmp, pixelBytes, 4);
+    PutLittleEndian(bmp, 2835, 4);  // 72 dots per inch, each way
+    PutLittleEndian(bmp, 2835, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 0, 4);
+    bmp.reserve(bmp.size() + pixelBytes);
+    for (int y = 0; y < height; ++y) {
+        std::string row(rowSize, '\0');
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = static_cast<char>((x + y) / 11 + n * 40);
+            row[3 * x + 1] = static_cast<char>(y / 5);
+            row[3 * x + 2] = static_cast<char>(x / 7 + n * 20);
+        }
+        bmp += row;
+    }
+    return bmp;
 }
 
 void SortByText(std::vector<std::string>& texts) {
@@ -108,7 +174,7 @@ PageModel GridPage(const bighandbook::GridShape& shape) {
     return grid;
 }
 
-HandbookModel BigHandbook() {
+HandbookModel BigHandbook(const Scale& scale) {
     HandbookModel handbook;
     const std::string sample =
         "Synthetic handbook for benchmarks and scale tests; sample content, not for clinical use.";
@@ -134,12 +200,9 @@ HandbookModel BigHandbook() {
         groups.rows.push_back({std::int64_t(g), "Group " + Word(g, 3)});
         for (int e = 0; e < kEntriesPerGroup; ++e) {
             int key = static_cast<int>(entries.rows.size()) + 1;
-            entries.rows.push_back({std::int64_t(g), std::int64_t(key), NoText{},
-                                    "Entry " + Word(key, 4),
-                                    "Summary of entry " + std::to_string(key) + ".",
-                                    "Details of entry " + std::to_string(key) + ", see <A HREF='" +
-                                        MakeLinkAddress(12, key % kEntriesPerGroup + 1, "0") +
-                                        "'>a related entry</A>."});
+            entries.rows.push_back(
+                {std::int64_t(g), std::int64_t(key), NoText{}, "Entry " + Word(key, 4),
+                 "Summary of entry " + std::to_string(key) + ".", Details(key, scale)});
         }
     }
     handbook.pages.push_back({"Entries", 1002, {groups, entries}});
@@ -149,7 +212,7 @@ HandbookModel BigHandbook() {
 
     // Tables 18-20: the index (100 000 entries, so its numbers need 32 bits).
     std::vector<std::string> words;
-    for (int i = 0; i < kIndexEntries; ++i)
+    for (int i = 0; i < scale.indexEntries; ++i)
         words.push_back(Word(i, 5) + " " + std::to_string(i % 97));
     SortByText(words);
     TableModel index =
@@ -164,7 +227,7 @@ HandbookModel BigHandbook() {
     TableModel labels =
         Table("Index_labels", "Label", {Column(kUInt32, "Id", true), Column(kText, "Text")});
     const int entryCount = kGroups * kEntriesPerGroup;
-    for (int i = 0; i < kIndexEntries; ++i) {
+    for (int i = 0; i < scale.indexEntries; ++i) {
         labels.rows.push_back({std::int64_t(labels.rows.size() + 1), words[i]});
         std::int64_t label = static_cast<std::int64_t>(labels.rows.size());
         int record = i % entryCount + 1;
@@ -188,36 +251,56 @@ HandbookModel BigHandbook() {
 
     // Table 21: the key of abbreviations.
     std::vector<std::string> abbreviations;
-    for (int i = 0; i < kAbbreviations; ++i)
+    for (int i = 0; i < scale.abbreviations; ++i)
         abbreviations.push_back(Word(i, 3).substr(0, 5) + std::to_string(i));
     SortByText(abbreviations);
     TableModel key = Table(
         "Key_01", "Abbreviation|Meaning",
         {Column(kUInt16, "Id", true), Column(kText, "Abbreviation"), Column(kText, "Meaning")});
-    for (int i = 0; i < kAbbreviations; ++i)
+    for (int i = 0; i < scale.abbreviations; ++i)
         key.rows.push_back(
             {std::int64_t(i + 1), abbreviations[i], "Meaning of " + abbreviations[i]});
     handbook.pages.push_back({"Abbreviations", 1007, {key}});
 
     // Tables 22-27: a 20 x 12 grid beside the large one, for comparison.
     handbook.pages.push_back(GridPage(bighandbook::kSmallGrid));
+
+    // Table 28: the figures.
+    TableModel figures =
+        Table("Fig_01", "Figure", {Column(kUInt16, "Figure", true), Column(kText, "Title")});
+    for (int n = 1; n <= kFigures; ++n) {
+        std::string name = "figures/ramp-" + std::to_string(n) + ".bmp";
+        handbook.figures.push_back({name, Figure(n, scale)});
+        figures.rows.push_back({std::int64_t(n), "Colour ramp " + std::to_string(n)});
+    }
+    handbook.pages.push_back({"Figures", kFigurePage, {figures}});
     return handbook;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
-        std::cerr << "Usage: vg_make_big_handbook SOURCE_DIR\n"
-                     "Writes the source of a large synthetic handbook (100 000 index entries, a "
-                     "500 x 100 and a 20 x 12 grid,\n"
-                     "5 000 entries, 10 000 abbreviations) into SOURCE_DIR, which must not exist "
-                     "or be empty.\n"
-                     "Pack it with: vgtool pack SOURCE_DIR OUT_DIR\n";
-        return argc == 2 ? 0 : 64;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout
+            << "Usage: vg_make_big_handbook [--small] SOURCE_DIR\n"
+               "Writes the source of a large synthetic handbook (100 000 index entries, a 500 x "
+               "100 and a 20 x 12 grid,\n"
+               "5 000 entries with long sections, 10 000 abbreviations, 8 large figures; about "
+               "125 MB packed)\n"
+               "into SOURCE_DIR, which must not exist or be empty.\n"
+               "--small writes the same pages and tables with 1 000 index entries, short "
+               "sections and small figures.\n"
+               "Pack it with: vgtool pack SOURCE_DIR OUT_DIR\n";
+        return 0;
+    }
+    const bool small = !arguments.empty() && arguments[0] == "--small";
+    if (arguments.size() != (small ? 2u : 1u)) {
+        std::cerr << "Usage: vg_make_big_handbook [--small] SOURCE_DIR (see --help)\n";
+        return 64;
     }
     try {
-        WriteHandbookSource(BigHandbook(), argv[1]);
+        WriteHandbookSource(BigHandbook(small ? kSmallScale : kFullScale), arguments.back());
     } catch (const std::exception& error) {
         std::cerr << "vg_make_big_handbook: " << error.what() << '\n';
         return 1;

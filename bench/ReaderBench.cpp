@@ -7,14 +7,22 @@
 //   BM_OpenContentPage from the home page to a content page shown and painted
 //   BM_ProcessReader   `VantrelGuide --screenshot` as a new process, less the intro's 500 ms
 //   BM_ProcessBareQt   `bench_bare_window` (a plain window saved the same way) as a new process
+//   BM_ProcessStartupCpu  the CPU time of the two processes, run in alternating pairs: the
+//                      medians and the median of the pairs' ratios (bench/startup-instructions
+//                      gives the same comparison in instructions)
 // The intro screen's fixed half second is left out: it is a timer, not work.
 // Handbook: the sample beside this program, or $VANTREL_CONTENT, else a small test handbook.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -194,5 +202,50 @@ void BM_ProcessBareQt(benchmark::State& state) {
     RunProgram(state, "bench_bare_window", {}, 0);
 }
 BENCHMARK(BM_ProcessBareQt)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The CPU seconds (user and system) a program beside this one takes to run to its end; a
+// negative number when it cannot be started or fails.
+double ProcessCpuSeconds(const std::string& name, std::vector<std::string> arguments) {
+    const std::string program = (QCoreApplication::applicationDirPath() + "/").toStdString() + name;
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_ProcessStartupCpu(benchmark::State& state) {
+    static test::TempDir output;
+    const std::string shot = (output / "shot.png").string();
+    qputenv("VANTREL_CONFIG", QByteArray::fromStdString((output / "config").string()));
+    std::vector<double> reader, bare, ratios;
+    for (auto _ : state) {
+        reader.push_back(ProcessCpuSeconds("VantrelGuide", {"--screenshot", shot}));
+        bare.push_back(ProcessCpuSeconds("bench_bare_window", {shot}));
+        if (reader.back() < 0 || bare.back() < 0) {
+            state.SkipWithError("the program did not run");
+            return;
+        }
+        ratios.push_back(bare.back() > 0 ? reader.back() / bare.back() : 0);
+    }
+    state.counters["reader_ms"] = Median(reader) * 1e3;
+    state.counters["bare_ms"] = Median(bare) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_ProcessStartupCpu)->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,21 +41,45 @@ void SyncPath(const fs::path& path) {
     if (result != 0) Fail("write to disk", path, error);
 }
 
+// Writes all of the bytes at the file's position; false (errno set) on failure.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the parts one after the other, gathering the small ones (a content file has one per
+// text) into fewer writes.
+bool WriteParts(int fd, const std::vector<std::string_view>& parts) {
+    constexpr std::size_t kGathered = 1 << 16;
+    std::string gathered;
+    for (std::string_view part : parts) {
+        if (gathered.size() + part.size() > kGathered) {
+            if (!WriteAll(fd, gathered)) return false;
+            gathered.clear();
+        }
+        if (part.size() >= kGathered) {
+            if (!WriteAll(fd, part)) return false;
+        } else {
+            gathered += part;
+        }
+    }
+    return WriteAll(fd, gathered);
+}
+
 // Creates the file (it must not exist, and a link in its place is not followed), writes the
-// bytes and puts them on disk.
-void WriteNewFile(const fs::path& path, const std::string& bytes) {
+// parts one after the other and puts them on disk.
+void WriteNewFile(const fs::path& path, const std::vector<std::string_view>& parts) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) Fail("create", path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) {
-            int error = errno;
-            ::close(fd);
-            Fail("write", path, error);
-        }
-        done += static_cast<std::size_t>(written);
+    if (!WriteParts(fd, parts)) {
+        int error = errno;
+        ::close(fd);
+        Fail("write", path, error);
     }
     if (::fsync(fd) != 0) {
         int error = errno;
@@ -133,7 +157,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
     fs::path temporary = UniqueBeside(path, ".tmp-");
     try {
-        WriteNewFile(temporary, bytes);
+        WriteNewFile(temporary, {bytes});
         if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (...) {
         std::error_code ignored;
@@ -162,7 +186,7 @@ void WriteFilesAtomically(const std::filesystem::path& directory,
         std::set<std::string> replaced;
         for (const OutputFile& file : files) replaced.insert(file.name);
         if (exists) CarryOver(target, staging, replaced);
-        for (const OutputFile& file : files) WriteNewFile(staging / file.name, *file.bytes);
+        for (const OutputFile& file : files) WriteNewFile(staging / file.name, file.parts);
         SyncPath(staging);
         if (exists) {
             SwapIn(staging, target);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -10,10 +11,12 @@ namespace vg {
 // The whole file, or nothing when it is missing, not a regular file or unreadable.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// One file of a set written together: its name inside the directory and its bytes.
+// One file of a set written together: its name inside the directory and its bytes, in parts
+// written one after the other, so that a large file can be written from where its pieces lie
+// without first being joined in memory.
 struct OutputFile {
     std::string name;
-    const std::string* bytes;
+    std::vector<std::string_view> parts;
 };
 
 // Replaces `path` with `bytes` through a temporary file of a unique name in the same directory,

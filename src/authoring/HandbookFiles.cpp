@@ -17,13 +17,12 @@
 namespace vg {
 
 void WriteHandbookFiles(const HandbookModel& handbook, const std::filesystem::path& directory) {
-    ContentFiles content = PdbWriter::Build(handbook);
-    RecordStoreFiles images = BuildImageStore(handbook.figures);
-    WriteFilesAtomically(directory, {{"Struct.pdb", &content.structure},
-                                     {"Data.pdb", &content.data},
-                                     {"Strings.pdb", &content.strings},
-                                     {kImageStoreIndexName, &images.index},
-                                     {kImageStoreDataName, &images.data}});
+    // Laid out over the handbook's own texts and figures, and written from there.
+    const PdbWriter content(handbook);
+    const ImageStoreWriter images(handbook.figures);
+    std::vector<OutputFile> files = content.Files();
+    for (OutputFile& file : images.Files()) files.push_back(std::move(file));
+    WriteFilesAtomically(directory, files);
 }
 
 namespace {

@@ -15,8 +15,9 @@ class DamagedContent : public std::runtime_error {
 };
 
 // Writes all five content files of the handbook into the directory: Struct.pdb, Data.pdb,
-// Strings.pdb and the image store. Everything is laid out in memory first and the files are
-// renamed into place together, so a failure leaves the directory as it was.
+// Strings.pdb and the image store. Everything is laid out first (over the handbook's own texts
+// and figures, which are not copied) and the files are renamed into place together, so a failure
+// leaves the directory as it was.
 // Throws std::invalid_argument when the handbook cannot be stored, std::runtime_error on I/O
 // failure.
 void WriteHandbookFiles(const HandbookModel& handbook, const std::filesystem::path& directory);

@@ -30,22 +30,32 @@ std::string PictureProblem(std::string_view file) {
     return {};
 }
 
-RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures) {
-    std::vector<std::string> records;
+ImageStoreWriter::ImageStoreWriter(const std::vector<FigureModel>& figures) {
     for (const FigureModel& figure : figures) {
         if (std::string problem = PictureProblem(figure.bytes); !problem.empty())
             throw std::invalid_argument("figure " + figure.name + ": " + problem);
         PictureInfo info = *InspectPicture(figure.bytes);
-        std::string picture;
-        picture.push_back(static_cast<char>(info.format));
-        PutLE(picture, info.width, 2);
-        PutLE(picture, info.height, 2);
-        PutLE(picture, static_cast<std::uint32_t>(figure.bytes.size()), 4);
-        picture += figure.bytes;
-        records.push_back(std::move(picture));
-        records.push_back(figure.name);
+        std::string header;
+        header.push_back(static_cast<char>(info.format));
+        PutLE(header, info.width, 2);
+        PutLE(header, info.height, 2);
+        PutLE(header, static_cast<std::uint32_t>(figure.bytes.size()), 4);
+        headers_.push_back(std::move(header));
     }
-    return BuildRecordStore(records);
+    std::vector<std::vector<std::string_view>> records;
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        records.push_back({headers_[f], figures[f].bytes});
+        records.push_back({figures[f].name});
+    }
+    store_ = LayOutRecordStore(records);
+}
+
+std::vector<OutputFile> ImageStoreWriter::Files() const {
+    return {{kImageStoreIndexName, {store_.index}}, {kImageStoreDataName, store_.data}};
+}
+
+RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures) {
+    return ImageStoreWriter(figures).Store().Joined();
 }
 
 std::vector<FigureModel> ReadImageStore(const RecordStoreReader& store) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "authoring/FileAccess.h"
 #include "authoring/HandbookModel.h"
 #include "authoring/PictureFile.h"
 #include "authoring/RecordStoreFiles.h"
@@ -32,7 +33,24 @@ struct PictureHeader {
 // Why the image file cannot be a figure, or an empty text when it can.
 std::string PictureProblem(std::string_view file);
 
-// Throws std::invalid_argument, naming the figure, when a file cannot be a figure.
+// The image store of the figures, laid out over their own bytes: each picture record is a header
+// this writer holds, then the figure's file, so large figures are written without a second copy.
+// The figures must outlive the writing.
+class ImageStoreWriter {
+  public:
+    // Throws std::invalid_argument, naming the figure, when a file cannot be a figure.
+    explicit ImageStoreWriter(const std::vector<FigureModel>& figures);
+
+    const RecordStoreParts& Store() const { return store_; }
+    // The index file and the data file, by their names in the program directory.
+    std::vector<OutputFile> Files() const;
+
+  private:
+    std::vector<std::string> headers_;
+    RecordStoreParts store_;
+};
+
+// The image store joined in memory. Throws as ImageStoreWriter does.
 RecordStoreFiles BuildImageStore(const std::vector<FigureModel>& figures);
 
 // The figures of a store: each picture without its header, with the name of the record after it

@@ -1,9 +1,10 @@
 #include "authoring/PdbWriter.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
@@ -20,27 +21,40 @@ void PutBE(std::string& out, std::uint64_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// Every text of the handbook, stored once.
+// Every text of the handbook, stored once. The texts stay where the handbook and the generated
+// tables hold them; the pool only views them.
 class StringPool {
   public:
-    std::uint32_t Add(const std::string& text) {
+    std::uint32_t Add(std::string_view text) {
         auto [it, inserted] = numbers_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
         if (inserted) {
             if (texts_.size() >= kMaxTexts) throw std::invalid_argument("too many distinct texts");
-            texts_.push_back(&it->first);
+            texts_.push_back(text);
         }
         return it->second;
     }
-    const std::vector<const std::string*>& Texts() const { return texts_; }
+    const std::vector<std::string_view>& Texts() const { return texts_; }
 
   private:
-    std::map<std::string, std::uint32_t> numbers_;
-    std::vector<const std::string*> texts_;
+    std::unordered_map<std::string_view, std::uint32_t> numbers_;
+    std::vector<std::string_view> texts_;
 };
 
-// A PDB container: the 78-byte header, the record list, then the records back to back.
-std::string Container(const std::string& name, const char* type,
-                      const std::vector<std::string>& records) {
+// A PDB container laid out: the 78-byte header and the record list, then the records back to
+// back, each viewing bytes held elsewhere.
+struct Container {
+    std::string head;
+    std::vector<std::string_view> records;
+
+    std::vector<std::string_view> Parts() const {
+        std::vector<std::string_view> parts = {head};
+        parts.insert(parts.end(), records.begin(), records.end());
+        return parts;
+    }
+};
+
+Container LayOutContainer(const std::string& name, const char* type,
+                          std::vector<std::string_view> records) {
     std::string out(name.substr(0, 31));
     out.resize(32, '\0');
     out.append(28, '\0');  // attributes, version, dates, modification number, info blocks
@@ -58,8 +72,7 @@ std::string Container(const std::string& name, const char* type,
         PutBE(out, i & 0xFFFFFF, 3);
         offset += records[i].size();
     }
-    for (const std::string& record : records) out += record;
-    return out;
+    return {std::move(out), std::move(records)};
 }
 
 std::string Where(const TableModel& table, std::size_t row, std::size_t column) {
@@ -88,23 +101,27 @@ std::vector<CellValue>& NewRow(TableModel& table) {
     return table.rows.emplace_back(table.columns.size());
 }
 
-class Layout {
-  public:
-    explicit Layout(const HandbookModel& handbook) : handbook_(handbook) {}
+}  // namespace
 
-    ContentFiles Build() {
+class PdbWriter::Layout {
+  public:
+    explicit Layout(const HandbookModel& handbook) : handbook_(handbook) {
         CollectTables();
-        std::vector<std::string> descriptors, records;
         for (std::size_t t = 0; t < tables_.size(); ++t) {
             auto [descriptor, rows] = EncodeTable(static_cast<int>(t), *tables_[t].model);
-            descriptors.push_back(std::move(descriptor));
-            records.push_back(std::move(rows));
+            descriptors_.push_back(std::move(descriptor));
+            rows_.push_back(std::move(rows));
         }
-        std::vector<std::string> texts;
-        for (const std::string* text : strings_.Texts()) texts.push_back(*text);
-        return {Container("VantrelGuide Structure", "STRC", descriptors),
-                Container(handbook_.name, "DATA", records),
-                Container("VantrelGuide Strings", "STRS", texts)};
+        structure_ = LayOutContainer("VantrelGuide Structure", "STRC",
+                                     {descriptors_.begin(), descriptors_.end()});
+        data_ = LayOutContainer(handbook_.name, "DATA", {rows_.begin(), rows_.end()});
+        strings_ = LayOutContainer("VantrelGuide Strings", "STRS", pool_.Texts());
+    }
+
+    std::vector<OutputFile> Files() const {
+        return {{"Struct.pdb", structure_.Parts()},
+                {"Data.pdb", data_.Parts()},
+                {"Strings.pdb", strings_.Parts()}};
     }
 
   private:
@@ -252,7 +269,7 @@ class Layout {
                             throw std::invalid_argument(Where(table, r, c) +
                                                         ": text longer than 65535 bytes");
                         maxLength[c] = std::max<std::uint32_t>(maxLength[c], text->size());
-                        PutBE(rows, strings_.Add(*text), 3);
+                        PutBE(rows, pool_.Add(*text), 3);
                     } else {
                         throw std::invalid_argument(Where(table, r, c) + ": expected Text");
                     }
@@ -277,7 +294,7 @@ class Layout {
                 column.type | (column.prefixed ? kPrefixFlag : 0) | (column.key ? kKeyFlag : 0);
             descriptor.push_back(static_cast<char>(typeByte));
             PutBE(descriptor, std::min<std::uint32_t>(maxLength[c], 0xFFFF), 2);
-            PutBE(descriptor, strings_.Add(column.label), 3);
+            PutBE(descriptor, pool_.Add(column.label), 3);
         }
         return {descriptor, rows};
     }
@@ -285,19 +302,34 @@ class Layout {
     const HandbookModel& handbook_;
     std::vector<PlacedTable> tables_;
     TableModel linkToUid_, uidToLink_, pageInfo_, catalog_;
-    StringPool strings_;
+    StringPool pool_;
+    std::vector<std::string> descriptors_, rows_;
+    Container structure_, data_, strings_;
 };
 
-}  // namespace
+PdbWriter::PdbWriter(const HandbookModel& handbook) : layout_(std::make_unique<Layout>(handbook)) {}
+
+PdbWriter::~PdbWriter() = default;
+
+std::vector<OutputFile> PdbWriter::Files() const {
+    return layout_->Files();
+}
 
 ContentFiles PdbWriter::Build(const HandbookModel& handbook) {
-    return Layout(handbook).Build();
+    const PdbWriter writer(handbook);
+    std::vector<std::string> joined;
+    for (const OutputFile& file : writer.Files()) {
+        std::string bytes;
+        for (std::string_view part : file.parts) bytes += part;
+        joined.push_back(std::move(bytes));
+    }
+    return {std::move(joined[0]), std::move(joined[1]), std::move(joined[2])};
 }
 
 void PdbWriter::Write(const ContentFiles& files, const std::filesystem::path& directory) {
-    WriteFilesAtomically(directory, {{"Struct.pdb", &files.structure},
-                                     {"Data.pdb", &files.data},
-                                     {"Strings.pdb", &files.strings}});
+    WriteFilesAtomically(directory, {{"Struct.pdb", {files.structure}},
+                                     {"Data.pdb", {files.data}},
+                                     {"Strings.pdb", {files.strings}}});
 }
 
 }  // namespace vg

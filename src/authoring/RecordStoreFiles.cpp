@@ -7,19 +7,34 @@
 
 namespace vg {
 
-RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records) {
-    RecordStoreFiles files;
-    for (const std::string& record : records) {
-        if (files.data.size() + record.size() > kMaxRecordDataSize)
+RecordStoreParts LayOutRecordStore(const std::vector<std::vector<std::string_view>>& records) {
+    RecordStoreParts store;
+    std::uint64_t size = 0;
+    for (const std::vector<std::string_view>& parts : records) {
+        std::uint64_t length = 0;
+        for (std::string_view part : parts) length += part.size();
+        if (size + length > kMaxRecordDataSize)
             throw std::invalid_argument("the record store would pass 4 GiB");
         unsigned char entry[kRecordIndexEntrySize];
-        EncodeIndexEntry({static_cast<std::uint32_t>(files.data.size()),
-                          static_cast<std::uint32_t>(record.size())},
+        EncodeIndexEntry({static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(length)},
                          entry);
-        files.index.append(reinterpret_cast<const char*>(entry), sizeof entry);
-        files.data += record;
+        store.index.append(reinterpret_cast<const char*>(entry), sizeof entry);
+        store.data.insert(store.data.end(), parts.begin(), parts.end());
+        size += length;
     }
+    return store;
+}
+
+RecordStoreFiles RecordStoreParts::Joined() const {
+    RecordStoreFiles files{index, {}};
+    for (std::string_view part : data) files.data += part;
     return files;
+}
+
+RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records) {
+    std::vector<std::vector<std::string_view>> parts;
+    for (const std::string& record : records) parts.push_back({record});
+    return LayOutRecordStore(parts).Joined();
 }
 
 RecordStoreReader::RecordStoreReader(RecordStoreFiles files) {

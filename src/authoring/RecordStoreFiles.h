@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "userdata/RecordStoreLayout.h"
@@ -17,8 +18,19 @@ struct RecordStoreFiles {
     std::string data;
 };
 
-// A compact store: the bodies back to back in record order, the first at offset 0.
-// Throws std::invalid_argument when the data would pass 4 GiB.
+// A record store laid out over records held elsewhere: its index, and its data file as the
+// records' parts in order, to be written one after the other.
+struct RecordStoreParts {
+    std::string index;
+    std::vector<std::string_view> data;
+
+    RecordStoreFiles Joined() const;
+};
+
+// A compact store: the bodies back to back in record order, the first at offset 0. Each record
+// is given as its parts. Throws std::invalid_argument when the data would pass 4 GiB.
+RecordStoreParts LayOutRecordStore(const std::vector<std::vector<std::string_view>>& records);
+// The same, joined in memory.
 RecordStoreFiles BuildRecordStore(const std::vector<std::string>& records);
 
 // Reads a record store one record at a time, from memory or from its two files, so that a huge or

@@ -1,5 +1,8 @@
 #include "database/ContentDatabase.h"
 
+#include <algorithm>
+#include <span>
+
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/HalvingSearch.h"
@@ -60,31 +63,36 @@ void ContentDatabase::CloseDatabase() {
 
 std::string ContentDatabase::ReadDatabaseName() const {
     if (!structure_.IsOpen() || !data_.IsOpen() || !strings_.IsOpen()) return {};
-    std::string_view field = data_.Bytes(0, 32);
-    return std::string(field.substr(0, field.find('\0')));
+    std::string field = data_.Bytes(0, 32);
+    return field.substr(0, field.find('\0'));
 }
 
 TableDescriptor ContentDatabase::ReadTableDescriptor(int table) const {
     TableDescriptor descriptor;
     descriptor.tableNumber = table;
-    // The descriptors follow the record list back to back; the list itself is not used.
+    // The descriptors follow the record list back to back; the list itself is not used. Each
+    // step reads one descriptor's fixed part; bytes past the end of the file read as zero.
     std::uint64_t position = PdbFile::kHeaderSize + 8ull * static_cast<std::uint16_t>(tableCount_);
     while (position + 2 <= structure_.Size()) {
-        if (structure_.U16(position) == static_cast<std::uint16_t>(table)) {
-            descriptor.dataRecord = structure_.U24(position + 5);
-            descriptor.rowCount = structure_.U24(position + 8);
-            int columnCount = structure_.U8(position + 11);
-            position += 12;
+        unsigned char head[12] = {};
+        structure_.Read(position, std::span(reinterpret_cast<char*>(head), sizeof head));
+        int columnCount = head[11];
+        if ((head[0] << 8 | head[1]) == static_cast<std::uint16_t>(table)) {
+            descriptor.dataRecord = BigEndianNumber(head + 5, 3);
+            descriptor.rowCount = BigEndianNumber(head + 8, 3);
+            std::vector<unsigned char> columns(6 * static_cast<std::size_t>(columnCount));
+            structure_.Read(position + 12,
+                            std::span(reinterpret_cast<char*>(columns.data()), columns.size()));
             descriptor.columns.resize(columnCount);
-            for (auto& column : descriptor.columns) {
-                column.typeByte = structure_.U8(position);
-                column.maxLength = structure_.U16(position + 1);
-                column.labelText = structure_.U24(position + 3);
-                position += 6;
+            for (int c = 0; c < columnCount; ++c) {
+                const unsigned char* column = columns.data() + 6 * c;
+                descriptor.columns[c] = {column[0],
+                                         static_cast<std::uint16_t>(BigEndianNumber(column + 1, 2)),
+                                         BigEndianNumber(column + 3, 3)};
             }
             return descriptor;
         }
-        position += 12 + 6ull * structure_.U8(position + 11);
+        position += 12 + 6ull * columnCount;
     }
     return descriptor;
 }
@@ -98,16 +106,11 @@ std::uint64_t ContentDatabase::ReadRawCell(std::uint64_t rowsOffset, std::uint32
                                            std::uint32_t rowSize) const {
     ++cellReads_;
     std::uint64_t position = rowsOffset + static_cast<std::uint64_t>(row) * rowSize + cellOffset;
+    if (size <= 0 || size > 4) return 0;
     // Bytes past the end of the file read as zero, as PdbFile's own reads do.
-    std::string_view bytes = data_.Bytes(position, static_cast<std::uint64_t>(size));
-    std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) {
-        auto byte = static_cast<std::size_t>(i) < bytes.size()
-                        ? static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)])
-                        : std::uint8_t{0};
-        value = value << 8 | byte;
-    }
-    return value;
+    unsigned char bytes[4] = {};
+    data_.Read(position, std::span(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(size)));
+    return BigEndianNumber(bytes, size);
 }
 
 std::uint32_t ContentDatabase::ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,
@@ -116,26 +119,33 @@ std::uint32_t ContentDatabase::ReadTextNumber(std::uint64_t rowsOffset, std::uin
     return static_cast<std::uint32_t>(ReadRawCell(rowsOffset, row, cellOffset, 3, rowSize));
 }
 
-std::string_view ContentDatabase::TextBytes(std::uint32_t text) const {
+ContentDatabase::TextPlace ContentDatabase::FindText(std::uint32_t text) const {
     // A text number beyond the record list names no text (the list would otherwise be read
     // from the texts themselves).
     if (text == kNoText || text >= static_cast<std::uint32_t>(stringCount_)) return {};
-    std::uint64_t entry = PdbFile::kHeaderSize + 8ull * text;
-    std::uint32_t offset = strings_.U32(entry);
-    std::uint64_t end = text + 1 < static_cast<std::uint32_t>(stringCount_)
-                            ? strings_.U32(entry + 8)
-                            : strings_.Size();
-    // Lengths are 16-bit: a longer text is cut to its length modulo 65 536.
-    auto length = static_cast<std::uint16_t>(end - offset);
-    return strings_.Bytes(offset, length);
+    // The text's entry and the next one's offset, in one read. A file cut short since it was
+    // opened may no longer hold them, and then holds no such text.
+    const bool last = text + 1 == static_cast<std::uint32_t>(stringCount_);
+    unsigned char entry[12] = {};
+    std::size_t got = strings_.Read(PdbFile::kHeaderSize + 8ull * text,
+                                    std::span(reinterpret_cast<char*>(entry), last ? 4 : 12));
+    if (got < (last ? 4u : 12u)) return {};
+    std::uint32_t offset = BigEndianNumber(entry, 4);
+    std::uint64_t end = last ? strings_.Size() : BigEndianNumber(entry + 8, 4);
+    // Lengths are 16-bit: a longer text is cut to its length modulo 65 536. A text that runs
+    // past the end of the file ends there.
+    std::uint64_t length = static_cast<std::uint16_t>(end - offset);
+    std::uint64_t inFile = offset < strings_.Size() ? strings_.Size() - offset : 0;
+    return {offset, static_cast<std::uint16_t>(std::min(length, inFile))};
 }
 
 std::string ContentDatabase::ReadText(std::uint32_t text) const {
-    return std::string(TextBytes(text));
+    TextPlace place = FindText(text);
+    return strings_.Bytes(place.offset, place.length);
 }
 
 std::uint16_t ContentDatabase::TextLength(std::uint32_t text) const {
-    return static_cast<std::uint16_t>(TextBytes(text).size());
+    return FindText(text).length;
 }
 
 // --- Catalog, pages and unique ids ---

@@ -51,7 +51,7 @@ class ContentDatabase {
     int PageInfoTable() const { return tableCount_ - 2; }
     int CatalogTable() const { return tableCount_ - 1; }
 
-    // The three files as read at the open, for the checker's look at their record lists.
+    // The three open files, for the checker's look at their record lists.
     const PdbFile& StructureFile() const { return structure_; }
     const PdbFile& DataFile() const { return data_; }
     const PdbFile& StringsFile() const { return strings_; }
@@ -65,9 +65,6 @@ class ContentDatabase {
     std::uint32_t ReadTextNumber(std::uint64_t rowsOffset, std::uint32_t row,
                                  std::uint32_t cellOffset, std::uint32_t rowSize) const;
     std::string ReadText(std::uint32_t text) const;
-    // The text's bytes in place, for comparisons that must not copy; valid while the database
-    // stays open.
-    std::string_view TextBytes(std::uint32_t text) const;
     std::uint16_t TextLength(std::uint32_t text) const;
 
     // --- Catalog, pages and unique ids ---
@@ -90,12 +87,18 @@ class ContentDatabase {
     std::uint64_t CellReads() const { return cellReads_; }
 
   private:
+    // Where a text's bytes lie in Strings.pdb, as far as the file holds them.
+    struct TextPlace {
+        std::uint64_t offset = 0;
+        std::uint16_t length = 0;
+    };
     struct UidCache {
         std::int64_t tableField = -1;
         std::int64_t record = -1;
         std::uint32_t uid = 0;
     };
 
+    TextPlace FindText(std::uint32_t text) const;
     // The 1-based page row of the table, from the catalog; 0 when it has no catalog row.
     int PageRow(int table);
 

@@ -1,21 +1,27 @@
 #include "database/PdbFile.h"
 
-#include "database/RegularFile.h"
+#include <algorithm>
 
 namespace vg {
 
 bool PdbFile::Open(const std::filesystem::path& path) {
     Close();
-    std::optional<std::string> bytes = ReadRegularFile(path);
-    if (!bytes || bytes->size() < kHeaderSize) return false;
-    bytes_ = std::move(*bytes);
-    open_ = true;
+    if (!file_.Open(path)) return false;
+    if (file_.Size() < kHeaderSize) {
+        file_.Close();
+        return false;
+    }
+    recordCount_ = U16(76);
     return true;
 }
 
 void PdbFile::Close() {
-    bytes_ = std::string();
-    open_ = false;
+    file_.Close();
+    recordCount_ = 0;
+}
+
+std::size_t PdbFile::Read(std::uint64_t offset, std::span<char> destination) const {
+    return file_.ReadInto(offset, destination);
 }
 
 std::uint32_t PdbFile::RecordOffset(std::uint32_t record) const {
@@ -23,21 +29,20 @@ std::uint32_t PdbFile::RecordOffset(std::uint32_t record) const {
     return U32(kHeaderSize + 8ull * record);
 }
 
-std::uint8_t PdbFile::U8(std::uint64_t offset) const {
-    return offset < bytes_.size() ? static_cast<std::uint8_t>(bytes_[offset]) : 0;
+std::uint32_t BigEndianNumber(const unsigned char* bytes, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | bytes[i];
+    return value;
 }
 
 std::uint32_t PdbFile::BigEndian(std::uint64_t offset, int size) const {
-    // One bounds check for the whole number: the searches read these in their inner loops.
-    if (offset + static_cast<std::uint64_t>(size) <= bytes_.size()) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + offset);
-        std::uint32_t value = 0;
-        for (int i = 0; i < size; ++i) value = value << 8 | p[i];
-        return value;
-    }
-    std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = value << 8 | U8(offset + static_cast<std::uint64_t>(i));
-    return value;
+    unsigned char bytes[4] = {};
+    Read(offset, std::span(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(size)));
+    return BigEndianNumber(bytes, size);
+}
+
+std::uint8_t PdbFile::U8(std::uint64_t offset) const {
+    return static_cast<std::uint8_t>(BigEndian(offset, 1));
 }
 
 std::uint16_t PdbFile::U16(std::uint64_t offset) const {
@@ -52,11 +57,11 @@ std::uint32_t PdbFile::U32(std::uint64_t offset) const {
     return BigEndian(offset, 4);
 }
 
-std::string_view PdbFile::Bytes(std::uint64_t offset, std::uint64_t length) const {
-    if (offset >= bytes_.size()) return {};
-    return std::string_view(bytes_).substr(offset, length < bytes_.size() - offset
-                                                       ? static_cast<std::size_t>(length)
-                                                       : std::string_view::npos);
+std::string PdbFile::Bytes(std::uint64_t offset, std::uint64_t length) const {
+    if (offset >= Size()) return {};
+    std::string bytes(static_cast<std::size_t>(std::min(length, Size() - offset)), '\0');
+    bytes.resize(Read(offset, bytes));
+    return bytes;
 }
 
 }  // namespace vg

@@ -3,14 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
-#include <string_view>
+
+#include "database/RegularFile.h"
 
 namespace vg {
 
-// One content file (a PDB container), read into memory when it is opened, so that the file
-// being replaced or cut short under a running reader cannot harm it. Every read is
-// bounds-checked: bytes that lie past the end of the file read as zero.
+// One content file (a PDB container), kept open and read where each read asks, so that the
+// memory a handbook costs does not grow with its size. Every read is bounds-checked against the
+// size found at the open and against the file as it is now: bytes past the end read as zero,
+// so a file cut short or overwritten under a running reader gives zeros and empty texts, never
+// a fault.
 class PdbFile {
   public:
     static constexpr std::uint64_t kHeaderSize = 78;
@@ -20,9 +24,9 @@ class PdbFile {
     bool Open(const std::filesystem::path& path);
     void Close();
 
-    bool IsOpen() const { return open_; }
-    std::uint64_t Size() const { return bytes_.size(); }
-    std::uint16_t RecordCount() const { return U16(76); }
+    bool IsOpen() const { return file_.IsOpen(); }
+    std::uint64_t Size() const { return file_.Size(); }
+    std::uint16_t RecordCount() const { return recordCount_; }
 
     // Offset of record r's first byte, from the record list; 0 for a record the list lacks.
     std::uint32_t RecordOffset(std::uint32_t record) const;
@@ -33,14 +37,20 @@ class PdbFile {
     std::uint32_t U32(std::uint64_t offset) const;
 
     // The bytes [offset, offset + length) that lie inside the file.
-    std::string_view Bytes(std::uint64_t offset, std::uint64_t length) const;
+    std::string Bytes(std::uint64_t offset, std::uint64_t length) const;
+    // Fills the start of `destination` from `offset` and returns how many bytes it filled; the
+    // rest, past the end of the file, is left as it was.
+    std::size_t Read(std::uint64_t offset, std::span<char> destination) const;
 
   private:
     // A big-endian number of `size` (at most 4) bytes; bytes past the end read as zero.
     std::uint32_t BigEndian(std::uint64_t offset, int size) const;
 
-    std::string bytes_;
-    bool open_ = false;
+    RegularFile file_;
+    std::uint16_t recordCount_ = 0;
 };
+
+// The big-endian number of `size` (at most 4) bytes.
+std::uint32_t BigEndianNumber(const unsigned char* bytes, int size);
 
 }  // namespace vg

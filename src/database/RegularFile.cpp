@@ -55,16 +55,30 @@ std::optional<std::string> RegularFile::Read(std::uint64_t offset, std::uint64_t
     if (length > size_ - offset) length = size_ - offset;
     std::string bytes(static_cast<std::size_t>(length), '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+    if (!ReadFully(offset, bytes, done)) return std::nullopt;
+    bytes.resize(done);
+    return bytes;
+}
+
+std::size_t RegularFile::ReadInto(std::uint64_t offset, std::span<char> destination) const {
+    if (fd_ < 0 || offset >= size_) return 0;
+    if (destination.size() > size_ - offset)
+        destination = destination.first(static_cast<std::size_t>(size_ - offset));
+    std::size_t done = 0;
+    return ReadFully(offset, destination, done) ? done : 0;
+}
+
+bool RegularFile::ReadFully(std::uint64_t offset, std::span<char> destination,
+                            std::size_t& done) const {
+    while (done < destination.size()) {
+        ssize_t got = ::pread(fd_, destination.data() + done, destination.size() - done,
                               static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) return false;
         if (got == 0) break;  // the file has shrunk since it was opened
         done += static_cast<std::size_t>(got);
     }
-    bytes.resize(done);
-    return bytes;
+    return true;
 }
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vg {
@@ -30,8 +31,16 @@ class RegularFile {
     // The bytes [offset, offset + length) that lie inside the size found at the open; fewer when
     // the file has shrunk since. Nothing when the read fails.
     std::optional<std::string> Read(std::uint64_t offset, std::uint64_t length) const;
+    // Fills the start of `destination` with the bytes from `offset` that lie inside the size
+    // found at the open and returns how many it filled: fewer when the file has shrunk since,
+    // none when the read fails. The rest of `destination` is left as it was.
+    std::size_t ReadInto(std::uint64_t offset, std::span<char> destination) const;
 
   private:
+    // Reads until `destination` is full or the file ends, counting in `done`; false when a read
+    // fails.
+    bool ReadFully(std::uint64_t offset, std::span<char> destination, std::size_t& done) const;
+
     int fd_ = -1;
     std::uint64_t size_ = 0;
 };

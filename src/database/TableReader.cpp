@@ -127,13 +127,13 @@ int TableReader::CellLength(int column, int row) const {
     return database_->TextLength(StoredTextNumber(column, row));
 }
 
-std::string_view TableReader::TextView(int column, int row) const {
+std::string TableReader::CellText(int column, int row) const {
     if (!HasCell(column, row) || columns_[column].type != kText) return {};
-    return database_->TextBytes(StoredTextNumber(column, row));
+    return database_->ReadText(StoredTextNumber(column, row));
 }
 
 int TableReader::CompareCell(int column, int row, const CellKey& key, int type) const {
-    if (type == kText) return CompareTextIgnoringCase(TextView(column, row), key.text);
+    if (type == kText) return CompareTextIgnoringCase(CellText(column, row), key.text);
     if (CellSize(type) == 0) return -1;
     std::int64_t cell = 0;
     ReadCell(cell, column, row);
@@ -143,7 +143,8 @@ int TableReader::CompareCell(int column, int row, const CellKey& key, int type) 
 int TableReader::CompareTextPrefix(int column, int row, std::string_view key, int n) const {
     if (n <= 0) return 0;
     auto limit = static_cast<std::size_t>(n);
-    return CompareTextIgnoringCase(TextView(column, row).substr(0, limit), key.substr(0, limit));
+    return CompareTextIgnoringCase(std::string_view(CellText(column, row)).substr(0, limit),
+                                   key.substr(0, limit));
 }
 
 int TableReader::FindRow(const CellKey& key, int column) const {

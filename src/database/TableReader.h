@@ -76,8 +76,8 @@ class TableReader {
 
     bool HasCell(int column, int row) const;
     std::uint32_t StoredTextNumber(int column, int row) const;
-    // A Text cell's bytes in place; empty for a cell that cannot be read.
-    std::string_view TextView(int column, int row) const;
+    // A Text cell's bytes; empty for a cell that cannot be read.
+    std::string CellText(int column, int row) const;
 
     ContentDatabase* database_;
     int tableNumber_ = -1;

@@ -25,21 +25,23 @@ std::string IndexRows::ItemText(int row) const {
     return CutToCharacters(text, kTextBuffer - 1);
 }
 
-const std::vector<std::string_view>& IndexRows::Labels() const {
-    if (labelCache_.empty()) {
-        labelCache_.reserve(entries_.RowCount());
-        for (int row = 0; row < RowCount(); ++row)
-            labelCache_.push_back(
-                database_.TextBytes(labels_.TextNumber(kIndexLabelText, LabelRow(row))));
+std::string_view IndexRows::Label(int row) const {
+    if (labelEnds_.empty()) {
+        labelEnds_.reserve(entries_.RowCount());
+        for (int entry = 0; entry < RowCount(); ++entry) {
+            std::string label;
+            labels_.ReadCell(label, kIndexLabelText, LabelRow(entry));
+            labelBytes_ += label;
+            labelEnds_.push_back(static_cast<std::uint32_t>(labelBytes_.size()));
+        }
     }
-    return labelCache_;
+    if (row < 0 || row >= static_cast<int>(labelEnds_.size())) return {};
+    std::uint32_t start = row > 0 ? labelEnds_[row - 1] : 0;
+    return std::string_view(labelBytes_).substr(start, labelEnds_[row] - start);
 }
 
 int IndexRows::CompareRow(int row, std::string_view key) const {
-    const auto& labels = Labels();
-    std::string_view label =
-        row >= 0 && row < static_cast<int>(labels.size()) ? labels[row] : std::string_view();
-    return CompareTextIgnoringCase(label.substr(0, key.size()), key);
+    return CompareTextIgnoringCase(Label(row).substr(0, key.size()), key);
 }
 
 PlaceRequest IndexRows::Target(int row) const {

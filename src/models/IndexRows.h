@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,15 +30,18 @@ class IndexRows : public ListRowSource {
 
   private:
     int LabelRow(int row) const;
-    // Every entry's label in place in the open handbook, in entry order, read at the first
+    // Entry `row`'s label. Every entry's label is read once, in entry order, at the first
     // comparison: a search then compares in memory instead of walking an entry, its label row
-    // and the text directory at each step, and opening the index costs nothing extra.
-    const std::vector<std::string_view>& Labels() const;
+    // and the text directory in the file at each step, and opening the index costs nothing
+    // extra.
+    std::string_view Label(int row) const;
 
     ContentDatabase& database_;
     TableReader entries_;
     TableReader labels_;
-    mutable std::vector<std::string_view> labelCache_;
+    // The labels back to back, and where each one ends.
+    mutable std::string labelBytes_;
+    mutable std::vector<std::uint32_t> labelEnds_;
 };
 
 }  // namespace vg

@@ -106,6 +106,12 @@ int InputPanel::KeyAt(const QPoint& point) const {
     return -1;
 }
 
+QPoint InputPanel::KeyCentre(const QString& face) const {
+    for (const Key& key : keys_)
+        if (key.face == face) return key.place.center();
+    return {-1, -1};
+}
+
 void InputPanel::Type(const Key& key) {
     if (key.qtKey == Qt::Key_Shift) {
         shifted_ = !shifted_;

@@ -29,6 +29,9 @@ class InputPanel : public QWidget {
     // bar when closed.
     QRect VisibleDesktop() const;
     QRect PanelRect() const { return panelRect_; }
+    // The centre of the key showing `face` ("a", "Enter", "Shift"), in the panel's coordinates;
+    // (-1, -1) when no key shows it.
+    QPoint KeyCentre(const QString& face) const;
 
   signals:
     void stateChanged();

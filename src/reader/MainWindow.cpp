@@ -8,6 +8,7 @@
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
 #include "platform/MessageBox.h"
+#include "platform/NavigationButtons.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
@@ -45,6 +46,8 @@ MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(prog
     connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
     program_.inputPanel = inputPanel_;
     connect(new Accelerators(this), &Accelerators::commandTriggered, this,
+            &MainWindow::OnKeyCommand);
+    connect(new NavigationButtons(this), &NavigationButtons::commandTriggered, this,
             &MainWindow::OnKeyCommand);
 }
 
@@ -153,6 +156,9 @@ void MainWindow::OnCommand(int command) {
             break;
         case kCmdViewNotes:
             navigator.OpenNamedPage(PageDirectory::kNotes);
+            break;
+        case kCmdSearch:
+            navigator.OpenNamedPage(PageDirectory::kSearch);
             break;
         default:
             break;

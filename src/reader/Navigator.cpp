@@ -3,12 +3,17 @@
 #include <QWidget>
 
 #include "database/ContentDatabase.h"
+#include "models/CrClCalculation.h"
+#include "models/CrClInputsLookup.h"
 #include "models/CrossReferenceRequest.h"
 #include "pages/ContentPage.h"
+#include "pages/CrClResultPage.h"
 #include "pages/PageComposers.h"
+#include "pages/PageDirectory.h"
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "reader/MainWindow.h"
@@ -18,6 +23,7 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/common/ViewMessage.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
@@ -26,12 +32,14 @@
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
 #include "views/key/KeyView.h"
 #include "views/notes/NoteForm.h"
 #include "views/notes/NotesPage.h"
 #include "views/pep/PepDecisionView.h"
+#include "views/search/SearchView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
 
@@ -164,6 +172,12 @@ void Navigator::CreateViews() {
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
                      [this](bool open) { ShowInputPanel(open); });
+    Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
+        const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
+        const std::optional<CrClInputs> inputs =
+            FindCrClInputs(history_->Model(), result, table ? *table + 1 : 0);
+        return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
+    };
 
     auto& crossReferenceTree = Add(kViewCrossReferenceTree,
                                    std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));
@@ -221,6 +235,19 @@ void Navigator::CreateViews() {
 
     Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
 
+    auto& search = Add(kViewSearch, std::make_unique<SearchView>(program_, mainWindow_));
+    QObject::connect(&search, &SearchView::resultChosen, &search,
+                     [this](const PlaceRequest& place, const std::string& title,
+                            const QStringList& words) { OpenSearchResult(place, title, words); });
+    QObject::connect(&index, &IndexView::searchAllRequested, &index,
+                     [this, &search](const QString& text) {
+                         OpenNamedPage(PageDirectory::kSearch);
+                         search.SetQuery(text);
+                     });
+    // The notes index follows every note saved or deleted.
+    QObject::connect(bar_.get(), &BottomBar::saveClicked, &search, &SearchView::NotesChanged);
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, &search, &SearchView::NotesChanged);
+
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
     if (program_.settings.fontSize != 0) SetFontSize(program_.settings.fontSize);
@@ -234,6 +261,21 @@ void Navigator::OnIntroTimeUp() {
     }
     CreateMenuBar();
     FollowLink("L000000");
+    TellAboutUserFiles();
+}
+
+void Navigator::TellAboutUserFiles() {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        if (paragraph.empty()) return;
+        if (!text.empty()) text += "\n\n";
+        text += paragraph;
+    };
+    if (auto* notes = Find<NotesPage>()) add(notes->List().ConditionMessage());
+    if (auto* bookmarks = Find<BookmarksPage>()) add(bookmarks->List().ConditionMessage());
+    if (history_) add(history_->File().ConditionMessage());
+    if (!text.empty())
+        ShowViewMessage(program_, mainWindow_, ToQString(text), kMbOk | kMbIconWarning);
 }
 
 void Navigator::CreateMenuBar() {
@@ -340,6 +382,18 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     return title;
 }
 
+void Navigator::OpenSearchResult(const PlaceRequest& place, const std::string& title,
+                                 const QStringList& words) {
+    Navigate(place, true);
+    // A grid records no visit of its own (its selection tree does): the result records it.
+    if (currentViewCode_ == kViewCrossReference)
+        history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
+    if (currentViewCode_ == kViewTreeHtml)
+        Find<TreeHtmlView>()->Pane().HighlightWords(words);
+    else if (html_ && html_->isVisible())
+        html_->Viewer()->HighlightWords(words);
+}
+
 void Navigator::Leave(int viewCode) {
     if (viewCode != currentViewCode_ || (viewCode != kViewIndex && viewCode != kViewKey)) return;
     currentViewCode_ = kViewNone;
@@ -428,6 +482,7 @@ void Navigator::SetFontSize(int size) {
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
     if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
         crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
+    if (auto* grid = Find<CrossReferenceView>()) grid->ApplyFontSize();
 }
 
 }  // namespace vg

@@ -6,6 +6,7 @@
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 #include "database/TableReader.h"
+#include "support/ContentWalk.h"
 #include "support/FileBytes.h"
 #include "support/Fixtures.h"
 #include "support/TempDir.h"
@@ -188,10 +189,12 @@ TEST_F(ContentDatabaseTest, AColumnOfUnknownTypeLeavesTheTableWithoutRows) {
     EXPECT_EQ(reader.FindRow(CellKey(1), 1), -1);
 }
 
-TEST_F(ContentDatabaseTest, ContentFilesChangedUnderAnOpenDatabaseDoNotChangeWhatItReads) {
+TEST_F(ContentDatabaseTest, ContentFilesCutShortOrOverwrittenUnderAnOpenDatabaseReadAsZeros) {
     Open(test::DemoHandbook());
-    std::string before = db_.PageTitle(0) + db_.ReadText(5);
     TableReader agents(db_, 1);
+    std::string text;
+    ASSERT_TRUE(agents.ReadCell(text, 2, 2));
+    EXPECT_EQ(text, "Cefazolin");
     // Cut short and overwritten in place, as cp of a smaller edition or truncate do.
     std::filesystem::resize_file(dir_ / "Data.pdb", 80);
     {
@@ -200,11 +203,77 @@ TEST_F(ContentDatabaseTest, ContentFilesChangedUnderAnOpenDatabaseDoNotChangeWha
         strings << std::string(100, 'x');
     }
     std::filesystem::resize_file(dir_ / "Strings.pdb", 100);
-    std::string text;
+    // The table keeps the rows it had; their cells now lie past the end of Data.pdb.
     ASSERT_TRUE(agents.ReadCell(text, 2, 2));
-    EXPECT_EQ(text, "Cefazolin");
-    EXPECT_EQ(db_.PageTitle(0) + db_.ReadText(5), before);
-    EXPECT_EQ(db_.FindTable("Key_01"), 2);
+    EXPECT_EQ(text, "");
+    std::int64_t number = -1;
+    ASSERT_TRUE(agents.ReadCell(number, 0, 2));
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(db_.PageTitle(0), "");
+    EXPECT_EQ(db_.FindTable("Key_01"), -1);
+    test::ReadEverything(db_);
+}
+
+// Each case cuts Strings.pdb (header 0-77, list 78-101, texts "first" 102-106, "second"
+// 107-112, "third" 113-117) under the open database at one of its boundaries or inside a part:
+// a text reads as far as the file now holds it.
+TEST_F(ContentDatabaseTest, TextsCutShortUnderAnOpenDatabaseReadAsFarAsTheFileGoes) {
+    struct Case {
+        std::uint64_t cut;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {118, {"first", "second", "third"}},  // the whole file
+        {117, {"first", "second", "thir"}},   // inside the last text, which ends at the file's end
+        {113, {"first", "second", ""}},       // between two texts
+        {110, {"first", "sec", ""}},
+        {107, {"first", "", ""}},
+        {102, {"", "", ""}},  // after the record list
+        {98, {"", "", ""}},   // inside the last list entry
+        {80, {"", "", ""}},   // inside the first list entry
+        {78, {"", "", ""}},   // the header alone
+        {40, {"", "", ""}},   // inside the header
+        {0, {"", "", ""}},
+    };
+    const std::string strings = Container({"first", "second", "third"});
+    ASSERT_EQ(strings.size(), 118u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cut at " + std::to_string(c.cut));
+        test::WriteHandbook(test::DemoHandbook(), dir_.Path());
+        WriteFile(dir_ / "Strings.pdb", strings);
+        db_.OpenDatabase(dir_.Path());
+        std::filesystem::resize_file(dir_ / "Strings.pdb", c.cut);
+        for (std::uint32_t s = 0; s < 3; ++s) EXPECT_EQ(db_.ReadText(s), c.texts[s]) << s;
+    }
+}
+
+// Each case cuts Data.pdb under the open database inside or between the two UInt32 cells of a
+// table: the bytes the file still holds are read, the rest as zeros.
+TEST_F(ContentDatabaseTest, CellsCutShortUnderAnOpenDatabaseReadTheirMissingBytesAsZeros) {
+    struct Case {
+        std::uint64_t cutInRows;
+        std::int64_t first, second;
+    };
+    const Case cases[] = {
+        {8, 0x11223344, 0x55667788}, {7, 0x11223344, 0x55667700}, {5, 0x11223344, 0x55000000},
+        {4, 0x11223344, 0},          {2, 0x11220000, 0},          {0, 0, 0},
+    };
+    HandbookModel handbook;
+    handbook.pages = {
+        {"Page", 1002, {MakeTable("Numbers", {kUInt32}, {{Num(0x11223344)}, {Num(0x55667788)}})}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cut " + std::to_string(c.cutInRows) + " bytes into the rows");
+        Open(handbook);
+        TableReader numbers(db_, 0);
+        ASSERT_EQ(numbers.RowCount(), 2u);
+        std::uint64_t rows = db_.DataRecordOffset(db_.ReadTableDescriptor(0).dataRecord);
+        std::filesystem::resize_file(dir_ / "Data.pdb", rows + c.cutInRows);
+        std::int64_t first = -1, second = -1;
+        ASSERT_TRUE(numbers.ReadCell(first, 0, 0));
+        ASSERT_TRUE(numbers.ReadCell(second, 0, 1));
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+    }
 }
 
 }  // namespace

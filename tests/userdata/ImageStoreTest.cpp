@@ -62,5 +62,21 @@ TEST_F(ImageStoreTest, MissingFilesGiveNoPictureAndAreNotCreated) {
     EXPECT_TRUE(ImageStore(dir_.Path()).Store().Failed());
 }
 
+TEST_F(ImageStoreTest, AStoreCutShortOrOverwrittenWhileOpenGivesWhatItNowHolds) {
+    Write({"header0!!picture 0", "name", "header2!!picture 2", "name"});
+    ImageStore store(dir_.Path());
+    const std::uint64_t size = std::filesystem::file_size(dir_ / kImageStoreDataName);
+    // Cut inside the second picture: the first is whole, the second can no longer be read.
+    std::filesystem::resize_file(dir_ / kImageStoreDataName, 18 + 4 + 12);
+    EXPECT_EQ(store.PictureFile(0), "picture 0");
+    EXPECT_EQ(store.PictureFile(1), std::nullopt);
+    // Overwritten in place with other bytes of the old length: they are what is read.
+    test::WriteFile(dir_ / kImageStoreDataName, std::string(size, 'x'));
+    EXPECT_EQ(store.PictureFile(0), std::string(9, 'x'));
+    EXPECT_EQ(store.PictureFile(1), std::string(9, 'x'));
+    std::filesystem::resize_file(dir_ / kImageStoreDataName, 0);
+    EXPECT_EQ(store.PictureFile(0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vg

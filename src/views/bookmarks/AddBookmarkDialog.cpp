@@ -59,10 +59,8 @@ AddBookmarkDialog::AddBookmarkDialog(QWidget* owner, InputPanel* panel,
       panel_(panel),
       save_(std::move(save)),
       edit_(new QLineEdit(this)),
-      saveButton_(
-          new FaceButton(this, LoadBitmap(kBmpDialogSave), LoadBitmap(kBmpDialogSavePressed))),
-      cancelButton_(
-          new FaceButton(this, LoadBitmap(kBmpDialogCancel), LoadBitmap(kBmpDialogCancelPressed))) {
+      saveButton_(new FaceButton(this, kBmpDialogSave, kBmpDialogSavePressed)),
+      cancelButton_(new FaceButton(this, kBmpDialogCancel, kBmpDialogCancelPressed)) {
     // A child of the main window rather than a window of its own, so that it shows in the
     // main window's picture and the input panel beside it still types into it.
     setWindowFlags(Qt::Widget);

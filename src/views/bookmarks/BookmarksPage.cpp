@@ -51,10 +51,23 @@ void BookmarksPage::ClearChecks() {
 }
 
 void BookmarksPage::DeleteChecked() {
+    int checked = 0;
+    for (int row = 0; row < list_.RecordCount(); ++row)
+        if (page_->IsChecked(row)) ++checked;
+    // A deleted bookmark cannot be brought back, so the user says so first; No leaves the
+    // checks as they are.
+    if (checked > 0 && !ConfirmDelete(checked)) return;
     for (int row : list_.DeleteChecked([this](int row) { return page_->IsChecked(row); }))
         page_->RemoveRow(row);
     page_->Reload();
     page_->ClearChecks();
+}
+
+bool BookmarksPage::ConfirmDelete(int checked) {
+    const QString question = checked == 1
+                                 ? QStringLiteral("Delete the checked bookmark?")
+                                 : QStringLiteral("Delete the %1 checked bookmarks?").arg(checked);
+    return ShowViewMessage(context_, mainWindow_, question, kMbYesNo | kMbIconQuestion) == kIdYes;
 }
 
 std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {

@@ -32,6 +32,7 @@ class BookmarksPage : public QObject, public PlaceView {
     // "Bookmarks": the page's title.
     std::string CopyPageTitle() const;
     void ClearChecks();
+    // Deletes the checked bookmarks once the user agrees.
     void DeleteChecked();
 
     // Whether the current place may be bookmarked; tells the user why not.
@@ -50,6 +51,7 @@ class BookmarksPage : public QObject, public PlaceView {
 
   private:
     std::optional<std::uint32_t> CurrentLocationId() const;
+    bool ConfirmDelete(int checked);
     void ActivateRow(int row);
 
     ViewContext& context_;

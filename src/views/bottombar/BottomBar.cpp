@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kBarTop = 247;
 constexpr int kMaxSearchRead = 63;
+constexpr int kSearchBoxLeft = 75;
+constexpr int kSearchBoxRight = 197;
 
 QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     auto* label = new QLabel(parent);
@@ -28,6 +32,14 @@ QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     label->setGeometry(place);
     label->hide();
     return label;
+}
+
+// Widens a label, where its font needs more room than its place gives, to its whole text;
+// returns its new right edge.
+int FitLabelToText(QLabel* label) {
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 1;
+    if (needed > label->width()) label->resize(needed, label->height());
+    return label->x() + label->width();
 }
 
 }  // namespace
@@ -53,13 +65,16 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
     searchLabel_->setFont(context_.fonts.smallFont);
     jumpLabel_->setText(QStringLiteral("Jump to:"));
     jumpLabel_->setFont(context_.fonts.smallFont);
+    // What a wider label takes, the control beside it gives up, keeping its own right edge.
+    const int searchBoxLeft = std::max(kSearchBoxLeft, FitLabelToText(searchLabel_) + 4);
+    jumpArrow_->move(std::max(jumpArrow_->x(), FitLabelToText(jumpLabel_) + 1), jumpArrow_->y());
     logo_->setPixmap(LoadBitmap(kBmpBarLogo));
     jumpArrow_->setPixmap(LoadBitmap(kBmpJumpArrow));
     jumpLabel_->installEventFilter(this);
     jumpArrow_->installEventFilter(this);
 
     SetControlId(searchBox_, kSearchBoxId);
-    searchBox_->setGeometry(75, 1, 122, 18);
+    searchBox_->setGeometry(searchBoxLeft, 1, kSearchBoxRight - searchBoxLeft, 18);
     searchBox_->setMaxLength(kSearchLength);
     searchBox_->hide();
     searchBox_->installEventFilter(this);
@@ -85,7 +100,7 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
 }
 
 QAbstractButton* BottomBar::MakeButton(int id, int normal, int pressed) {
-    auto* button = new FaceButton(this, LoadBitmap(normal), LoadBitmap(pressed));
+    auto* button = new FaceButton(this, normal, pressed);
     SetControlId(button, id);
     button->hide();
     return button;

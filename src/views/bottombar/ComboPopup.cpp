@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/ControlId.h"
@@ -36,6 +37,8 @@ void ComboPopup::Load(const QStringList& labels) {
 }
 
 void ComboPopup::Clear() {
+    // A list of another record, or of none, is not left open over the next page.
+    hide();
     list_->clear();
     entryCount_ = 0;
     maxTextWidth_ = 0;
@@ -49,14 +52,20 @@ void ComboPopup::ShowJumpList(int command) {
     }
     const QRect view = context_.viewRect;
     const int bottom = view.y() + view.height();
-    const int itemHeight = QFontMetrics(list_->font()).height();
-    const int rows = std::min({entryCount_, kMaxRows, (bottom - view.y() + 13) / itemHeight});
-    int width = maxTextWidth_ + 8;
-    if (rows < entryCount_) width += kScrollBarRoom;
+    // The list's own frame, rows and scroll bar, so that every row shows whole and every label
+    // that has room shows uncut.
+    const int frame = 2 * list_->frameWidth();
+    const int itemHeight =
+        list_->count() > 0 ? list_->sizeHintForRow(0) : QFontMetrics(list_->font()).height();
+    const int rows =
+        std::min({entryCount_, kMaxRows, (bottom - view.y() + 13 - frame) / itemHeight});
+    const bool scrolls = rows < entryCount_;
+    int width = std::max(maxTextWidth_ + 8, list_->sizeHintForColumn(0)) + frame;
+    if (scrolls) width += std::max(kScrollBarRoom, list_->verticalScrollBar()->sizeHint().width());
     width = std::min(width, view.width());
-    list_->setGeometry(0, bottom - itemHeight * rows + 13, width, itemHeight * rows);
-    list_->setVerticalScrollBarPolicy(rows < entryCount_ ? Qt::ScrollBarAlwaysOn
-                                                         : Qt::ScrollBarAlwaysOff);
+    const int height = itemHeight * rows + frame;
+    list_->setGeometry(0, bottom + 13 - height, width, height);
+    list_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setGeometry(0, 0, 240, bottom + 20);
     show();
     raise();

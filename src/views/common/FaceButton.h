@@ -4,25 +4,40 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "resources/Bitmaps.h"
+
 namespace vg {
 
-// An owner-drawn button: its pressed face while held down, else its normal face.
+// An owner-drawn button: its pressed face while held down, else its normal face; a dotted
+// ring inside the face while it has the keyboard focus. Each face is drawn from its bitmap when
+// it is first shown, so that a face never seen (a pressed face until the first press, the
+// buttons of a view not yet opened) costs nothing.
 class FaceButton : public QAbstractButton {
   public:
-    FaceButton(QWidget* parent, const QPixmap& normal, const QPixmap& pressed)
-        : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
+    FaceButton(QWidget* parent, int normalBitmap, int pressedBitmap)
+        : QAbstractButton(parent), normal_{normalBitmap, {}}, pressed_{pressedBitmap, {}} {
         setFocusPolicy(Qt::NoFocus);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        Face& face = isDown() ? pressed_ : normal_;
+        if (face.pixmap.isNull()) face.pixmap = LoadBitmap(face.bitmap);
         QPainter p(this);
-        p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
+        p.drawPixmap(0, 0, face.pixmap);
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(2, 2, -3, -3));
+        }
     }
 
   private:
-    QPixmap normal_;
-    QPixmap pressed_;
+    struct Face {
+        int bitmap;
+        QPixmap pixmap;
+    };
+    Face normal_;
+    Face pressed_;
 };
 
 }  // namespace vg

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "pages/PageSanitiser.h"
 #include "platform/QtText.h"
@@ -67,8 +69,30 @@ void HtmlViewer::AddText(std::string_view utf8Source) {
 void HtmlViewer::EndOfSource() {
     const QString linkStyle = QStringLiteral("a { color: %1; }").arg(LinkColour(source_));
     if (document()->defaultStyleSheet() != linkStyle) document()->setDefaultStyleSheet(linkStyle);
+    setExtraSelections({});
     setHtml(MapMenuLists(FromUtf8(PageSanitiser::Sanitise(ToUtf8(source_)))));
     verticalScrollBar()->setValue(0);
+}
+
+void HtmlViewer::HighlightWords(const QStringList& words) {
+    QList<ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xFF, 0xE0, 0x66));
+    for (const QString& word : words) {
+        QTextCursor found(document());
+        while (!(found = document()->find(word, found, QTextDocument::FindWholeWords)).isNull())
+            marks.push_back({found, marked});
+    }
+    std::ranges::sort(marks, {}, [](const ExtraSelection& mark) { return mark.cursor.position(); });
+    setExtraSelections(marks);
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    const auto first = std::ranges::find_if(
+        marks, [top](const ExtraSelection& mark) { return mark.cursor.position() >= top; });
+    if (first == marks.end()) return;
+    constexpr int kLeadIn = 16;
+    const int y = cursorRect(first->cursor).top();
+    if (y < 0 || y > viewport()->height() - kLeadIn)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + y - kLeadIn);
 }
 
 void HtmlViewer::GoToAnchor(const QString& name) {

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -32,7 +34,8 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->setUniformItemSizes(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listBox_->setTextElideMode(Qt::ElideNone);
+    // A row longer than the box ends with "…"; holding the pointer on it shows it whole.
+    listBox_->setTextElideMode(Qt::ElideRight);
     listBox_->installEventFilter(this);
     listBox_->viewport()->installEventFilter(this);
     scrollBar_->installEventFilter(this);
@@ -222,6 +225,17 @@ void FakeListView::OnLongPress() {
     longPressed_ = true;
 }
 
+void FakeListView::ShowRowTip(const QHelpEvent& help) {
+    const QListWidgetItem* item = listBox_->itemAt(help.pos());
+    const QRect entry = item ? listBox_->visualItemRect(item) : QRect();
+    const int margins =
+        2 * (listBox_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox_) + 1);
+    if (item && listBox_->fontMetrics().horizontalAdvance(item->text()) > entry.width() - margins)
+        QToolTip::showText(help.globalPos(), item->text(), listBox_->viewport(), entry);
+    else
+        QToolTip::hideText();
+}
+
 void FakeListView::ScrollRequest(int position) {
     HidePopup();
     position = std::clamp(position, 0, MaxTopRow());
@@ -338,6 +352,9 @@ bool FakeListView::OnPen(QEvent* event) {
         }
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
+            return true;
+        case QEvent::ToolTip:
+            ShowRowTip(*static_cast<QHelpEvent*>(event));
             return true;
         default:
             return false;

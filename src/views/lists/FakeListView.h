@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+class QHelpEvent;
 class QListWidget;
 class QScrollBar;
 
@@ -78,6 +79,8 @@ class FakeListView : public QFrame {
     bool OnKey(QKeyEvent* event);
     void Wheel(QWheelEvent* event);
     void OnLongPress();
+    // A row cut short shows its whole text as a tip.
+    void ShowRowTip(const QHelpEvent& help);
     void HidePopup();
     int MaxTopRow() const;
 

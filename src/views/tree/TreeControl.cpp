@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "platform/QtText.h"
 #include "views/common/PopupView.h"
@@ -46,6 +47,10 @@ TreeControl::TreeControl(QWidget* parent, TreeOwner& owner, const QFont& normalF
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* corner = new QWidget(this);
+    corner->setAutoFillBackground(true);
+    corner->setBackgroundRole(QPalette::Button);
+    setCornerWidget(corner);
     popup_ = new PopupView(viewport(), normalFont);
     popup_->SetMargins(kPopupHorizontalMargin, kPopupVerticalMargin);
     popup_->SetLineHeight(kPopupLineHeight);
@@ -255,6 +260,18 @@ void TreeControl::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+bool TreeControl::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTreeWidgetItem* item = itemAt(help->pos());
+    const QRect label = item ? LabelRect(item) : QRect();
+    if (item && !viewport()->rect().contains(label))
+        QToolTip::showText(help->globalPos(), item->text(0), viewport(), label);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TreeControl::scrollContentsBy(int dx, int dy) {

@@ -1,7 +1,7 @@
 #include "views/bottombar/BottomBar.h"
 
 #include <QAbstractButton>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -146,7 +146,9 @@ void BottomBar::SetSearchText(const QString& text, bool focus) {
     if (!activeEdit_) return;
     activeEdit_->setText(text);
     activeEdit_->setCursorPosition(static_cast<int>(activeEdit_->text().size()));
-    if (focus) activeEdit_->setFocus();
+    if (!focus) return;
+    activeEdit_->setFocus();
+    emit searchFocused();
 }
 
 void BottomBar::LoadSections(const std::vector<std::string>& labels) {
@@ -164,7 +166,14 @@ void BottomBar::ShowJumpList(int command) {
 }
 
 bool BottomBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBox_ && event->type() == QEvent::FocusIn) emit searchFocused();
+    // The user's tap or Tab into the search box opens the input panel; the index taking the
+    // focus as it comes on screen does not.
+    if (watched == searchBox_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            emit searchFocused();
+    }
     if ((watched == jumpLabel_ || watched == jumpArrow_) &&
         event->type() == QEvent::MouseButtonRelease) {
         ShowJumpList(1);

@@ -12,6 +12,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
+#include "views/common/FocusRing.h"
 #include "views/common/PopupView.h"
 
 namespace vg {
@@ -36,6 +37,7 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->installEventFilter(this);
     listBox_->viewport()->installEventFilter(this);
     scrollBar_->installEventFilter(this);
+    new FocusRing(listBox_);
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &FakeListView::OnScrollAction);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
@@ -143,6 +145,10 @@ void FakeListView::SelectRow(int row) {
         scrollBar_->setValue(position);
     }
     Refill(position);
+}
+
+void FakeListView::TakeFocus() {
+    listBox_->setFocus();
 }
 
 void FakeListView::FindPrefix(const QString& text) {
@@ -292,7 +298,8 @@ bool FakeListView::MoveSelection(int key) {
 }
 
 bool FakeListView::OnKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
         if (selectedRow_ >= 0) emit rowActivated(selectedRow_);
         return true;
     }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 namespace vg {
@@ -93,6 +94,28 @@ void InputPanel::Hide() {
     open_ = false;
     hide();
     emit stateChanged();
+}
+
+void InputPanel::FloatOver(QWidget* modal) {
+    if (home_ || !modal->windowHandle()) return;
+    home_ = parentWidget();
+    const QPoint place = home_->mapToGlobal(panelRect_.topLeft());
+    setParent(modal, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    winId();
+    // Transient for the modal window, so that its modality lets the panel's taps through.
+    windowHandle()->setTransientParent(modal->windowHandle());
+    move(place);
+    setVisible(open_);
+}
+
+void InputPanel::Dock() {
+    if (!home_) return;
+    setParent(home_, Qt::Widget);
+    home_ = nullptr;
+    setGeometry(panelRect_);
+    setVisible(open_);
+    if (open_) raise();
 }
 
 QRect InputPanel::VisibleDesktop() const {

@@ -21,6 +21,7 @@
 #include "text/StringTable.h"
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/history/HistoryView.h"
+#include "views/notes/NoteForm.h"
 
 namespace vg {
 
@@ -195,7 +196,25 @@ void MainWindow::OnInputPanelChanged() {
     if (program_.startupStage == kStageViewsReady && navigator_) navigator_->Arrange(kArrangeRefit);
 }
 
+bool MainWindow::SettleNote() {
+    auto* form = navigator_ ? navigator_->Find<NoteForm>() : nullptr;
+    if (!program_.noteEditing || !form || !form->HasChanges()) return true;
+    switch (Message(QStringLiteral("Save the note before closing?"),
+                    kMbSaveDiscardCancel | kMbIconQuestion)) {
+        case kIdYes:
+            return form->SaveNote();
+        case kIdNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!shutDown_ && !SettleNote()) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }

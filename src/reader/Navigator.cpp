@@ -230,6 +230,8 @@ void Navigator::CreateViews() {
     });
     QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
                      [this] { LeaveNoteForm(); });
+    QObject::connect(&noteForm, &NoteForm::saveRequested, bar_.get(), &BottomBar::saveClicked);
+    QObject::connect(&noteForm, &NoteForm::leaveRequested, bar_.get(), &BottomBar::cancelClicked);
 
     Add(kViewFigure, std::make_unique<FigureView>(program_, mainWindow_));
 
@@ -444,6 +446,9 @@ void Navigator::Arrange(int viewCode) {
     if (viewCode == kArrangeRefit && open == sipOpen_) return;
     sipOpen_ = open;
     UpdateViewRect();
+    // Focus follows the screen: the keys leave the views before they hide, and the view that
+    // comes on takes them. A refit leaves them where they are.
+    if (viewCode != kArrangeRefit) mainWindow_->setFocus();
     if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
     PlaceView* shown = code == kViewNone ? nullptr : ViewOf(code);
@@ -468,6 +473,7 @@ void Navigator::Arrange(int viewCode) {
         bar_->SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);
     }
+    if (shown && viewCode != kArrangeRefit) shown->TakeFocus();
     currentViewCode_ = code;
 }
 

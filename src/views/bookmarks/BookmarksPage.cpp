@@ -9,6 +9,7 @@
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
 #include "views/common/ViewMessage.h"
+#include "views/lists/FakeListView.h"
 
 namespace vg {
 
@@ -35,6 +36,10 @@ BookmarksPage::~BookmarksPage() = default;
 
 std::optional<std::string> BookmarksPage::LoadPlace(const PlaceRequest&) {
     return CopyPageTitle();
+}
+
+void BookmarksPage::TakeFocus() {
+    page_->List()->TakeFocus();
 }
 
 void BookmarksPage::Show(int command) {
@@ -79,6 +84,12 @@ std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {
     return id;
 }
 
+std::string BookmarksPage::CurrentTitle() const {
+    const int newer = history_.CurrentIndex();
+    if (newer < 0) return {};
+    return history_.Entries()[history_.EntryCount() - 1 - newer].title;
+}
+
 bool BookmarksPage::CanPlaceBookmark() {
     const BookmarkList::Placement placement = list_.CanPlaceBookmark(CurrentLocationId());
     if (placement == BookmarkList::Placement::Allowed) return true;
@@ -103,7 +114,7 @@ int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
         page_->Reload();
         return true;
     });
-    return dialog.Run();
+    return dialog.Run(FromUtf8(CurrentTitle()));
 }
 
 bool BookmarksPage::AddBookmark(const std::string& title) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,7 +162,9 @@ void BottomBar::SetSearchText(const QString& text, bool focus) {
     if (!activeEdit_) return;
     activeEdit_->setText(text);
     activeEdit_->setCursorPosition(static_cast<int>(activeEdit_->text().size()));
-    if (focus) activeEdit_->setFocus();
+    if (!focus) return;
+    activeEdit_->setFocus();
+    emit searchFocused();
 }
 
 void BottomBar::LoadSections(const std::vector<std::string>& labels) {
@@ -179,7 +182,14 @@ void BottomBar::ShowJumpList(int command) {
 }
 
 bool BottomBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBox_ && event->type() == QEvent::FocusIn) emit searchFocused();
+    // The user's tap or Tab into the search box opens the input panel; the index taking the
+    // focus as it comes on screen does not.
+    if (watched == searchBox_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            emit searchFocused();
+    }
     if ((watched == jumpLabel_ || watched == jumpArrow_) &&
         event->type() == QEvent::MouseButtonRelease) {
         ShowJumpList(1);

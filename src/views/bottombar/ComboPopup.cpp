@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ControlId.h"
+#include "views/common/Transient.h"
 #include "views/common/ViewContext.h"
 
 namespace vg {
@@ -21,6 +22,7 @@ ComboPopup::ComboPopup(const ViewContext& context, QWidget* mainWindow)
             [this](QListWidgetItem* item) { Choose(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Choose(list_->row(item)); });
+    CloseOnEscape(this, [this] { ShowJumpList(0); });
     hide();
 }
 
@@ -47,6 +49,7 @@ void ComboPopup::Clear() {
 
 void ComboPopup::ShowJumpList(int command) {
     if (command == 0 || entryCount_ <= 0) {
+        focus_.Close();
         hide();
         return;
     }
@@ -69,12 +72,12 @@ void ComboPopup::ShowJumpList(int command) {
     setGeometry(0, 0, 240, bottom + 20);
     show();
     raise();
-    list_->setFocus();
+    focus_.Open(list_);
     list_->setCurrentRow(selectedIndex_);
 }
 
 void ComboPopup::Choose(int index) {
-    hide();
+    ShowJumpList(0);
     if (index < 0) return;
     selectedIndex_ = index;
     emit anchorChosen(std::to_string(index));

@@ -28,6 +28,8 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     SetControlId(title_, kTitleId);
     title_->setFont(context_.fonts.titleFont);
     list_->SetFont(context_.fonts.normalFont);
+    // A row opens another view: the keys move over the rows, Enter or Space opens one.
+    list_->SetActivateOnKeyMove(false);
     connect(list_, &FakeListView::rowActivated, this, &FakeCheckListView::rowActivated);
     connect(list_, &FakeListView::rowsScrolled, this, [this](int newTop, int) { Relabel(newTop); });
 

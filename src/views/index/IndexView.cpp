@@ -52,6 +52,10 @@ void IndexView::Show(int command) {
     setVisible(command != 0);
 }
 
+void IndexView::TakeFocus() {
+    if (searchBox_) searchBox_->setFocus();
+}
+
 void IndexView::Search(const QString& text) {
     list_->FindPrefix(text);
     // Words from the middle of a page are no entry's label: offer every page instead.

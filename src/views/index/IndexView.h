@@ -23,6 +23,8 @@ class IndexView : public ViewWindow {
     ~IndexView() override;
 
     void Show(int command) override;
+    // Typing goes straight into the search box.
+    void TakeFocus() override;
     // Selects the first entry whose label starts with the text, or nothing.
     void Search(const QString& text);
     // Back to the top, nothing selected.

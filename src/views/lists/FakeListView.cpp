@@ -14,6 +14,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
+#include "views/common/FocusRing.h"
 #include "views/common/PopupView.h"
 
 namespace vg {
@@ -39,6 +40,7 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->installEventFilter(this);
     listBox_->viewport()->installEventFilter(this);
     scrollBar_->installEventFilter(this);
+    new FocusRing(listBox_);
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &FakeListView::OnScrollAction);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
@@ -146,6 +148,10 @@ void FakeListView::SelectRow(int row) {
         scrollBar_->setValue(position);
     }
     Refill(position);
+}
+
+void FakeListView::TakeFocus() {
+    listBox_->setFocus();
 }
 
 void FakeListView::FindPrefix(const QString& text) {
@@ -306,7 +312,8 @@ bool FakeListView::MoveSelection(int key) {
 }
 
 bool FakeListView::OnKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
         if (selectedRow_ >= 0) emit rowActivated(selectedRow_);
         return true;
     }

@@ -49,6 +49,10 @@ std::optional<std::string> PepDecisionView::LoadPlace(const PlaceRequest& place)
     return std::string();
 }
 
+void PepDecisionView::TakeFocus() {
+    viewer_->setFocus();
+}
+
 void PepDecisionView::Show(int command) {
     if (command == 0) {
         hide();

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "platform/QtText.h"
+#include "views/common/FocusRing.h"
 #include "views/common/PopupView.h"
 
 namespace vg {
@@ -42,6 +43,7 @@ TreeControl::TreeControl(QWidget* parent, TreeOwner& owner, const QFont& normalF
     setExpandsOnDoubleClick(false);
     setAnimated(false);
     setUniformRowHeights(true);
+    new FocusRing(this);
     // Long labels run on to the right and the tree scrolls sideways; the pop-up shows them whole.
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);

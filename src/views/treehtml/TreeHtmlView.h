@@ -32,6 +32,8 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
 
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override { Show(command, command != 0); }
+    // The tree takes the keys.
+    void TakeFocus() override;
     void Show(int command, bool clearSelection);
 
     // Fills the tree for table `tableField` - 1 and marks the record's item pending, also on

@@ -62,7 +62,7 @@ void HtmlViewer::AddText(std::string_view utf8Source) {
 }
 
 void HtmlViewer::EndOfSource() {
-    const QString linkStyle = QStringLiteral("a { color: %1; }").arg(LinkColour(source_));
+    const QString linkStyle = QStringLiteral("a[href] { color: %1; }").arg(LinkColour(source_));
     if (document()->defaultStyleSheet() != linkStyle) document()->setDefaultStyleSheet(linkStyle);
     setHtml(MapMenuLists(source_));
     verticalScrollBar()->setValue(0);

@@ -412,14 +412,18 @@ void Navigator::ShowInputPanel(bool open) {
 
 void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
     // A tree shown for a record chooses the record's item, which records the visit itself.
+    // A record the page lacks leaves no item to choose: the navigation records the place.
     if (kind == RouteKind::TableTree && place.FirstRecord() != 0) {
-        Find<TableTreeView>()->SelectPendingItem();
-        history_->Model().SetSkipNext(true);
+        auto* tableTree = Find<TableTreeView>();
+        const bool choosesItem = tableTree->HasPendingItem();
+        tableTree->SelectPendingItem();
+        if (choosesItem) history_->Model().SetSkipNext(true);
     }
     if (kind == RouteKind::TreeHtml) {
         auto* treeHtml = Find<TreeHtmlView>();
+        const bool choosesItem = treeHtml->HasPendingItem();
         treeHtml->SelectPendingItem();
-        if (place.FirstRecord() != 0) history_->Model().SetSkipNext(true);
+        if (place.FirstRecord() != 0 && choosesItem) history_->Model().SetSkipNext(true);
         if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
     }
     if (kind == RouteKind::ContentPage) bar_->LoadSections(Find<ContentPage>()->Sections());

@@ -407,6 +407,49 @@ TEST(ContentChecker, TextLongerThanItsLengthFieldIsReported) {
     }
 }
 
+// The check reads what the reader reads: index targets given as table names, and a tree page's
+// label list whose last item names every section after it.
+TEST(ContentChecker, AgreesWithTheReaderOnIndexTableNamesAndShortTreeLabelLists) {
+    const auto namedTargets = [](HandbookModel& h, const char* first) {
+        TableModel& index = Table(h, "Index_01");
+        index.columns[3].type = kText;
+        index.rows[0][3] = Txt(first);
+        index.rows[1][3] = Txt("Index_02");
+    };
+    const auto twoSections = [](HandbookModel& h, const char* labels) {
+        TableModel& tree = Table(h, "P_02");
+        tree.columns.push_back(ColumnModel{"", kText});
+        tree.rows[0].push_back(Txt("more"));
+        tree.labels = labels;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(HandbookModel&)> change;
+        const char* problem;  // "" for a clean handbook
+    };
+    const Case cases[] = {
+        {"index targets named", [&](HandbookModel& h) { namedTargets(h, "E_02"); }, ""},
+        {"index target naming no table", [&](HandbookModel& h) { namedTargets(h, "Nowhere"); },
+         "Index_01 (table 25) row 0 column 3: the target table \"Nowhere\" does not exist\n"},
+        {"short tree label list with an anchor into its last section",
+         [&](HandbookModel& h) {
+             twoSections(h, "Org|Notes");
+             Table(h, "Index_01").rows[0][3] = Num(34);
+             Table(h, "Index_01").rows[0][5] = Txt("1");
+         },
+         ""},
+        {"tree label list longer than the sections",
+         [&](HandbookModel& h) { twoSections(h, "Org|A|B|C"); },
+         "P_02 (table 33): the label list \"Org|A|B|C\" has 3 labels after its first \"|\", but "
+         "the table has only 2 sections (columns 3 on)\n"},
+    };
+    for (const Case& c : cases) {
+        HandbookModel handbook = CleanHandbook();
+        c.change(handbook);
+        EXPECT_EQ(Lines(Check(handbook)), c.problem) << c.what;
+    }
+}
+
 TEST(ContentChecker, GridMarkupIsWhatRemainsOnceLinksAreTakenOut) {
     const struct {
         const char* text;

@@ -214,9 +214,9 @@ TEST(CrClCalculation, ExtrasGiveTheNoteAndTheLineForAChart) {
     EXPECT_EQ(light.copyLine,
               "CrCl 40 ml/min (abnormal, Cockcroft-Gault), 28 ml/min with the actual weight; age "
               "80 y, female, weight 40 kg (ideal 57 kg), creatinine 1 mg/dl, height 65 in");
-    EXPECT_TRUE(CrClCalculation::ExtrasOf({70, 1, 70, 40, kMale})
+    EXPECT_TRUE(CrClCalculation::ExtrasOf({80, 1, 70, 40, kMale})
                     .copyLine.starts_with("CrCl 101 ml/min (normal, Cockcroft-Gault); age 40 y, "
-                                          "male, weight 70 kg (ideal 73 kg)"));
+                                          "male, weight 80 kg (ideal 73 kg)"));
 }
 
 TEST(CrClCalculation, TheInputsBehindAResultComeFromTheNearestEarlierCalculatorEntry) {

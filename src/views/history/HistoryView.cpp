@@ -91,6 +91,8 @@ void HistoryView::ReadSettings() {
 }
 
 void HistoryView::WriteSettings() {
+    // A run that opens the user's files read-only (a screenshot) leaves the settings as well.
+    if (context_.userDataAccess == RecordStore::Access::ReadOnly) return;
     history_.EnableButtons(false);
     std::vector<StoredPlace> places;
     places.reserve(history_.Entries().size());

@@ -67,7 +67,7 @@ void HtmlViewer::AddText(std::string_view utf8Source) {
 }
 
 void HtmlViewer::EndOfSource() {
-    const QString linkStyle = QStringLiteral("a { color: %1; }").arg(LinkColour(source_));
+    const QString linkStyle = QStringLiteral("a[href] { color: %1; }").arg(LinkColour(source_));
     if (document()->defaultStyleSheet() != linkStyle) document()->setDefaultStyleSheet(linkStyle);
     setExtraSelections({});
     setHtml(MapMenuLists(FromUtf8(PageSanitiser::Sanitise(ToUtf8(source_)))));

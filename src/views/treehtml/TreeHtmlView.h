@@ -40,6 +40,7 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
     // the last level, so that back and index links reopen a record.
     void Fill(int tableField, int record);
     void SelectPendingItem() { filler_.SelectPendingItem(); }
+    bool HasPendingItem() const { return filler_.HasPendingItem(); }
     void ExpandItem(QTreeWidgetItem* item, const TreeItemValue& value, bool path) override {
         filler_.ExpandItem(item, value, path);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QWindow>
 
 #include "platform/Screen.h"
 #include "views/common/TitleStrip.h"
@@ -205,6 +208,37 @@ TEST_F(HtmlViewTest, LayoutIsBoundedAtTheLimits) {
         EXPECT_EQ(text.count(QChar::LineSeparator), c.lineSeparators) << c.body.substr(0, 40);
         EXPECT_TRUE(text.contains(QStringLiteral("deepest"))) << c.body.substr(0, 40);
     }
+}
+
+// A named anchor (the decision tool's current question) is text, not a link.
+TEST_F(HtmlViewTest, OnlyLinksTakeTheLinkColour) {
+    Load("Anchors",
+         "<HTML><BODY LINK=#FF0000><A NAME=\"jump here\">Question</A> <A HREF='L010001'>link</A>"
+         "</BODY></HTML>");
+    QTextDocument* document = view_->Viewer()->document();
+    const auto colourAt = [&](const QString& word) {
+        QTextCursor cursor = document->find(word);
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return cursor.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt("link"), QColor(0xFF, 0, 0));
+    EXPECT_NE(colourAt("Question"), QColor(0xFF, 0, 0));
+}
+
+// Ctrl+C with nothing selected copies the page's own plain text where it has one; a selection
+// is copied as it always is.
+TEST_F(HtmlViewTest, CopyWithoutASelectionTakesThePagesPlainText) {
+    view_->show();
+    Load("Result", "<HTML><BODY>CrCl 40ml/min</BODY></HTML>");
+    view_->SetCopyText("CrCl 40 ml/min");
+    QApplication::setActiveWindow(view_.get());
+    QWindow* window = view_->windowHandle();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "CrCl 40 ml/min");
+    view_->Viewer()->selectAll();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "CrCl 40ml/min");
 }
 
 TEST_F(HtmlViewTest, GoToAnchorScrollsOnceShown) {

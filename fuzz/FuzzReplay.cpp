@@ -78,11 +78,10 @@ std::string ReadWhole(const fs::path& path) {
 // A few random changes of the kinds that break file formats: flipped bits, odd byte values,
 // bytes cut out, put in or repeated, a cut end, and the start of one input before the end of
 // another.
-std::string Mutate(std::string input, const std::vector<std::string>& corpus,
-                   std::mt19937& random, std::size_t maxSize) {
+std::string Mutate(std::string input, const std::vector<std::string>& corpus, std::mt19937& random,
+                   std::size_t maxSize) {
     const auto below = [&random](std::size_t n) { return n == 0 ? 0 : random() % n; };
-    for (int change = 0, changes = 1 + static_cast<int>(random() % 4); change < changes;
-         ++change) {
+    for (int change = 0, changes = 1 + static_cast<int>(random() % 4); change < changes; ++change) {
         const std::size_t at = below(input.size());
         const std::size_t length = 1 + below(std::min<std::size_t>(input.size() - at, 16));
         switch (random() % 7) {
@@ -91,7 +90,8 @@ std::string Mutate(std::string input, const std::vector<std::string>& corpus,
                 break;
             case 1:
                 if (!input.empty()) {
-                    static constexpr unsigned char kOdd[] = {0, 1, 0x7F, 0x80, 0xFF, '|', '=', '\n'};
+                    static constexpr unsigned char kOdd[] = {0,    1,   0x7F, 0x80,
+                                                             0xFF, '|', '=',  '\n'};
                     input[at] = static_cast<char>(kOdd[below(sizeof kOdd)]);
                 }
                 break;
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     if (corpus.empty()) corpus.emplace_back();
 
     failurePath = "fuzz-failure-" + fs::path(argv[0]).filename().string();
-    for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnFatalSignal);
+    for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, OnFatalSignal);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(WriteRunningInput);
 #endif

@@ -277,7 +277,7 @@ void Navigator::TellAboutUserFiles() {
     if (auto* bookmarks = Find<BookmarksPage>()) add(bookmarks->List().ConditionMessage());
     if (history_) add(history_->File().ConditionMessage());
     if (!text.empty())
-        ShowViewMessage(program_, mainWindow_, ToQString(text), kMbOk | kMbIconWarning);
+        ShowViewMessage(program_, mainWindow_, FromUtf8(text), kMbOk | kMbIconWarning);
 }
 
 void Navigator::CreateMenuBar() {

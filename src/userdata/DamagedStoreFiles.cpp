@@ -64,8 +64,9 @@ std::optional<std::vector<std::filesystem::path>> KeepDamagedFiles(
     const std::string stamp = Stamp(files.Now());
     int serial = 1;
     const auto taken = [&](int n) {
-        return std::ranges::any_of(
-            all, [&](const std::filesystem::path& file) { return files.Exists(KeptName(file, stamp, n)); });
+        return std::ranges::any_of(all, [&](const std::filesystem::path& file) {
+            return files.Exists(KeptName(file, stamp, n));
+        });
     };
     while (taken(serial))
         if (++serial > 1000) return std::nullopt;

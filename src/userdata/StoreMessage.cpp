@@ -33,8 +33,8 @@ std::string StoreConditionMessage(const RecordStore& store, std::string_view ite
         return text + " They could not be repaired: " + readable + unchangeable;
     }
     if (store.Locked() || store.OpenedReadOnly())
-        return "Your " + what + " in " + directory + " are damaged and cannot be changed: " +
-               readable + ".";
+        return "Your " + what + " in " + directory +
+               " are damaged and cannot be changed: " + readable + ".";
     return "Your " + what + " in " + directory +
            " are damaged, and their files could not be copied, so they are left as they are: " +
            readable + unchangeable;

@@ -213,8 +213,8 @@ TEST_F(StoreDamageTest, AnEntryThatWasUnreadableStaysSoAsTheDataFileGrows) {
     NoteList notes(dir_.Path());
     EXPECT_EQ(notes.Store().RecordLength(2), -1) << "never read as other notes' bytes";
     EXPECT_EQ(notes.DeleteChecked([](int row) { return row == 2; }), std::vector<int>{2});
-    EXPECT_EQ(Titles(notes), (std::vector<std::string>{"Doses", "Renal", "Added 0", "Added 1",
-                                                       "Added 2"}));
+    EXPECT_EQ(Titles(notes),
+              (std::vector<std::string>{"Doses", "Renal", "Added 0", "Added 1", "Added 2"}));
 }
 
 TEST_F(StoreDamageTest, CopiesNeverReplaceEarlierOnesAndStayWhenTheyCannotBeMade) {

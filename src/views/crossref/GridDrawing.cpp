@@ -146,13 +146,12 @@ void GridDrawing::Scroll() {
     drawnHs_ = geometry_.Hs();
     drawnVs_ = geometry_.Vs();
     if (picture_.isNull()) return;
-    // Scales are quarters, so these products are exact: a step is a whole number of device
-    // pixels or it is not.
+    // At a fractional scale a shift lands lines and glyphs a fraction of a pixel off where a
+    // drawing from scratch puts them (even a step of whole device pixels was seen to leave
+    // glyphs drawn otherwise): there the picture is drawn again whole.
     const qreal across = dx * ratio_;
     const qreal down = dy * ratio_;
-    if (across != std::round(across) || down != std::round(down)) {
-        // Shifted by a fraction of a pixel, every line would land a little off where a drawing
-        // from scratch puts it.
+    if (ratio_ != std::round(ratio_)) {
         DrawInto(picture_, picture_.rect());
         return;
     }

@@ -21,9 +21,9 @@ struct LinkSpan;
 // every paint is copied.
 //
 // Draw draws any part of the grid at the geometry's scroll positions from scratch. A scroll
-// shifts the picture by whole device pixels and draws only the parts the shift exposed; a step
-// that is no whole number of device pixels (at fractional scales) draws everything again, so
-// that every picture equals the one drawn from scratch at the same positions.
+// shifts the picture by whole device pixels and draws only the parts the shift exposed; at a
+// fractional scale it draws everything again, so that every picture equals the one drawn from
+// scratch at the same positions.
 class GridDrawing {
   public:
     GridDrawing(const SharedFonts& fonts, CrossReferenceTable& table,

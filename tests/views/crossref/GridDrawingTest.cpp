@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -29,6 +31,7 @@
 #include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
 #include "text/LinkAddress.h"
+#include "views/common/PopupView.h"
 #include "views/crossref/CrossReferenceView.h"
 
 namespace vg {
@@ -277,21 +280,28 @@ class GridDrawingTest : public ::testing::Test {
     // What the view shows of the grid, beside what a drawing from scratch at the same positions
     // gives; the title strip and the bars lying over its edges are left out.
     ::testing::AssertionResult ShowsWhatADrawingFromScratchShows() {
+        // A tap may have opened the tip over the grid; Escape closes it.
+        if (view().Tip().IsVisible()) Key(Qt::Key_Escape);
         QApplication::processEvents();
         const QImage shown = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = view().Drawing().FromScratch();
         const qreal ratio = shown.devicePixelRatio();
-        const QRect area = view().Drawing().Area();
-        const QRect compared(QPoint(0, std::ceil(17 * ratio)),
-                             QPoint(std::floor((view().width() - 13) * ratio) - 1,
-                                    std::floor((area.top() + area.height()) * ratio) - 1));
+        const int barsTop = 18 * view().TableLines() + 15;
+        const QRect compared(
+            QPoint(0, std::ceil(17 * ratio)),
+            QPoint(std::floor((view().width() - 13) * ratio) - 1, std::floor(barsTop * ratio) - 1));
         int differing = 0;
         QPoint first(-1, -1);
-        for (int y = compared.top(); y <= compared.bottom(); ++y)
-            for (int x = compared.left(); x <= compared.right(); ++x)
-                if (shown.pixel(x, y) != expected.pixel(x, y)) {
-                    if (!differing++) first = {x, y};
-                }
+        const auto line = [&](const QImage& image, int y) {
+            return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + compared.left();
+        };
+        for (int y = compared.top(); y <= compared.bottom(); ++y) {
+            const QRgb* a = line(shown, y);
+            const QRgb* b = line(expected, y);
+            if (std::equal(a, a + compared.width(), b)) continue;
+            for (int x = 0; x < compared.width(); ++x)
+                if (a[x] != b[x] && !differing++) first = {compared.left() + x, y};
+        }
         if (differing == 0) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << differing << " device pixels differ, the first at " << first.x() << ", "
@@ -314,11 +324,12 @@ class GridDrawingTest : public ::testing::Test {
                << " of " << maxVs;
     }
 
-    // Runs `sequences` random runs of up to `steps` steps on the grid, each from a fresh load.
+    // Runs `sequences` random runs of up to `steps` steps on the grid, every tenth from a fresh
+    // load and the others from where the one before ended.
     void RunSequences(int cellsField, std::uint32_t seed, int sequences, int steps) {
         Dice dice(seed);
         for (int s = 0; s < sequences; ++s) {
-            OpenGrid(cellsField);
+            if (s % 10 == 0) OpenGrid(cellsField);
             std::string path;
             for (int i = dice.Between(1, steps); i > 0; --i) path += Step(dice) + ", ";
             ASSERT_TRUE(ShowsWhatADrawingFromScratchShows()) << "sequence " << s << ": " << path;
@@ -335,7 +346,7 @@ HandbookModel* GridDrawingTest::handbook_ = nullptr;
 // Enough runs to meet every kind of step in many orders; few steps each, so that the test stays
 // short under the sanitizers too.
 constexpr int kSequences = 1000;
-constexpr int kSteps = 6;
+constexpr int kSteps = 4;
 
 TEST_F(GridDrawingTest, TheSampleGridDrawsTheSameWhateverThePath) {
     RunSequences(CellsField("T4_01_01"), 20061, kSequences, kSteps);

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Sets up a fresh Debian machine, builds and runs every test through ctest: once on the normal
-# build and once on an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build, whose reader then walks a person's journeys on a real X server (scripts/journeys), and
+# once on an AddressSanitizer + UndefinedBehaviorSanitizer build, where every fuzz target also
+# runs over its seed corpus and changed copies of it for a few seconds.
 # ./test.sh --quick skips the sanitizer build.
 set -eu
 cd "$(dirname "$0")"
@@ -10,6 +12,7 @@ JOBS=$(nproc)
 
 scripts/build build
 ctest --test-dir build --output-on-failure -j "$JOBS"
+scripts/journeys build
 
 if [ "${1:-}" != "--quick" ]; then
     scripts/build build-asan -DVG_SANITIZE=ON -DVG_BENCH=OFF

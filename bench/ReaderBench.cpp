@@ -179,11 +179,16 @@ void RunProgram(benchmark::State& state, const QString& name, QStringList argume
     const QString program = QCoreApplication::applicationDirPath() + "/" + name;
     static test::TempDir output;
     arguments << QString::fromStdString((output / "shot.png").string());
+    // The reader's settings go to a directory of the benchmark's own, not the user's.
+    static test::TempDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_CONFIG"), QString::fromStdString(config.Path()));
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
             state.SkipWithError("the program did not run");

@@ -1,6 +1,6 @@
 // Opens an image store made from the fuzz input and decodes the picture of every figure, and of
-// the one past the last. A picture that decodes must be 24-bit and within the size the store
-// allows.
+// the one past the last. A picture that decodes must be in the figure view's one format (RGB32)
+// and within the size the store allows.
 #include <QImage>
 #include <cstdlib>
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (!file) continue;
         const QImage picture = vg::DecodePicture(*file);
         if (!picture.isNull() &&
-            (picture.format() != QImage::Format_RGB888 || picture.width() > vg::kMaxPictureSide ||
+            (picture.format() != QImage::Format_RGB32 || picture.width() > vg::kMaxPictureSide ||
              picture.height() > vg::kMaxPictureSide))
             std::abort();
     }

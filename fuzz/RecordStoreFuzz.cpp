@@ -1,7 +1,12 @@
 // Opens record stores made from the fuzz input, first only to read and then to change: reads
 // every record whole and in ranges, as a record, a bookmark and a note; then adds, replaces,
-// deletes, compacts and opens the store again. A store opened to read that changes a file, or a
-// change that loses or alters a record across compaction and reopening, stops the run.
+// deletes, compacts and opens the store again. The run stops at
+//   - a store opened to read that changes a file;
+//   - a store opened to change that shows other records than it showed opened to read, or that
+//     found damage and did not keep every byte of its files, unchanged, in a file beside it;
+//   - a store this program wrote that is found damaged as it opens again;
+//   - a change that loses or alters a record across compaction and reopening (an unreadable
+//     record must stay unreadable).
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -41,19 +46,41 @@ std::map<fs::path, std::string> Snapshot(const fs::path& directory) {
     return files;
 }
 
-// Every record that can be read whole, in order; nothing for one that cannot.
+// Every record that can be read whole, in order; nothing for one that cannot (an unreadable
+// record has no length).
 std::vector<std::optional<std::string>> ReadRecords(const RecordStore& store) {
     std::vector<std::optional<std::string>> records;
     for (int i = 0; i < store.RecordCount(); ++i) {
         const std::int64_t length = store.RecordLength(i);
-        if (length < 0) std::abort();  // a record in range always has a length
-        std::string bytes(std::min<std::uint64_t>(length, store.DataSize()), '\0');
-        if (store.ReadRecord(bytes, i, 0, 0) == length && length > 0)
+        if (length < 0 || static_cast<std::uint64_t>(length) > store.DataSize()) {
+            records.emplace_back(std::nullopt);
+            continue;
+        }
+        std::string bytes(static_cast<std::size_t>(length), '\0');
+        if (length == 0)
+            records.emplace_back("");
+        else if (store.ReadRecord(bytes, i, 0, 0) == length)
             records.emplace_back(std::move(bytes));
         else
-            records.emplace_back(length == 0 ? std::optional<std::string>("") : std::nullopt);
+            std::abort();  // a record with a length reads whole
     }
     return records;
+}
+
+// Every file the store was opened on is still there byte for byte, under its own name or as a
+// copy beside it. A compaction's data file without its index is the store's own unfinished
+// work, a copy of bytes the data file holds, and is not kept.
+bool KeptEveryFile(const std::map<fs::path, std::string>& before, const fs::path& directory) {
+    const std::map<fs::path, std::string> now = Snapshot(directory);
+    const fs::path compactedIndex = directory / "bookmarks.vsi.new";
+    for (const auto& [path, bytes] : before) {
+        if (!path.filename().string().starts_with(vg::BookmarkList::kStoreName)) continue;
+        if (path == directory / "bookmarks.vsd.new" && !before.contains(compactedIndex)) continue;
+        const std::string& kept = bytes;
+        if (std::ranges::none_of(now, [&kept](const auto& file) { return file.second == kept; }))
+            return false;
+    }
+    return true;
 }
 
 // Reads ranges of every record into a buffer that may be too small for them.
@@ -113,7 +140,12 @@ void ReadOnly(const fs::path& directory) {
 
 void ChangeLists(const fs::path& directory, std::string_view text) {
     {
+        const std::map<fs::path, std::string> before = Snapshot(directory);
+        const RecordStore readOnly(directory / "bookmarks.vsi", directory / "bookmarks.vsd",
+                                   RecordStore::Access::ReadOnly);
         vg::BookmarkList bookmarks(directory);
+        if (ReadRecords(bookmarks.Store()) != ReadRecords(readOnly)) std::abort();
+        if (bookmarks.Store().Damage().Any() && !KeptEveryFile(before, directory)) std::abort();
         ReadAsBookmarks(bookmarks);
         bookmarks.AddBookmark(static_cast<std::uint32_t>(text.size()) + 1, text);
         bookmarks.DeleteChecked([](int row) { return row % 3 == 1; });
@@ -132,6 +164,8 @@ void ChangeStore(const fs::path& directory, std::string_view text) {
     std::vector<std::optional<std::string>> records;
     {
         RecordStore store(index, data);
+        // The lists compacted this store as they ended.
+        if (store.Damage().Any()) std::abort();
         ReadRanges(store);
         store.AddRecord(text);
         store.UpdateRecord(0, text.substr(text.size() / 2));

@@ -21,5 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Dependencies from the shared libraries the programs link (dpkg-shlibdeps). The font is copied
 # into the package, so it needs no font package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Named as well, since full-text search cannot work without the search engine's library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxapian30")
 
 include(CPack)

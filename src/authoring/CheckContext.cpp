@@ -15,6 +15,7 @@
 #include "database/PlainTextLayout.h"
 #include "database/TablePageLayout.h"
 #include "database/TreePageLayout.h"
+#include "models/TreeRecord.h"
 
 namespace vg {
 
@@ -303,9 +304,11 @@ int CheckContext::LabelledSections(int table, int record) {
     int first = tree ? TreePageFirstSection(levels) : ContentPageFirstColumn(level, levels);
     int sections = 0;
     for (int column = first; column < Reader(last).ColumnCount(); ++column) {
+        // A tree page's list names its sections as the tree's pane does (the last item names
+        // every section after it).
         std::string label =
-            LabelAt(Table(last).labels, tree ? TreePageSectionLabel(column, levels)
-                                             : TablePageSectionLabel(column, levels));
+            tree ? TreeSectionLabel(Table(last).labels, column, levels)
+                 : LabelAt(Table(last).labels, TablePageSectionLabel(column, levels));
         if (!label.empty() && !Text(last, contentRow, column).empty()) ++sections;
     }
     return sections;

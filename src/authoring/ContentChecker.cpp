@@ -9,7 +9,9 @@
 #include "authoring/FileAccess.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/ImageStoreLayout.h"
+#include "authoring/PageHtmlChecks.h"
 #include "authoring/PageLayoutChecks.h"
+#include "authoring/RedirectChecks.h"
 #include "authoring/StructureChecks.h"
 #include "authoring/TextCheck.h"
 #include "database/CatalogLayout.h"
@@ -106,6 +108,8 @@ class Checker {
             if (page.row != SystemPageRow()) CheckPageLayout(context_, page);
         CheckTexts();
         CheckLinks();
+        CheckRedirects(context_);
+        CheckPageHtml(context_);
         CheckUniqueIds();
         CheckFigures();
     }

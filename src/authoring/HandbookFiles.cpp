@@ -11,6 +11,7 @@
 #include "database/CatalogLayout.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
+#include "database/PageKind.h"
 #include "database/TableReader.h"
 
 namespace vg {
@@ -142,12 +143,25 @@ HandbookModel ReadHandbookFiles(const std::filesystem::path& directory) {
             "the last page holds tables other than the four that packing generates");
     ReadUniqueIds(database, tables);
 
+    const std::string store = std::string("the image store ") + kImageStoreIndexName + " / " +
+                              kImageStoreDataName + " in " + directory.string();
     std::optional<RecordStoreReader> images =
         RecordStoreReader::Open(directory / kImageStoreIndexName, directory / kImageStoreDataName);
-    if (!images)
-        throw DamagedContent(std::string("the image store ") + kImageStoreIndexName + " / " +
-                             kImageStoreDataName + " in " + directory.string() +
-                             " is missing or unreadable");
+    if (!images) throw DamagedContent(store + " is missing or unreadable");
+    // A handbook without figures has an empty store; an empty store beside figure pages that
+    // name figures has lost them.
+    if (images->RecordCount() == 0) {
+        std::size_t named = 0;
+        for (const PageModel& page : handbook.pages)
+            if (page.kind == kFigurePage)
+                for (const TableModel& table : page.tables) named += table.rows.size();
+        if (named > 0)
+            throw DamagedContent(store + " is empty, but the figure pages name " +
+                                 std::to_string(named) + (named == 1 ? " figure" : " figures"));
+        if (images->DataSize() > 0)
+            throw DamagedContent(store + " lists no record, but its data file holds " +
+                                 std::to_string(images->DataSize()) + " bytes");
+    }
     try {
         handbook.figures = ReadImageStore(*images);
     } catch (const std::runtime_error& error) {

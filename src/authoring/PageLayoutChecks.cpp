@@ -1,5 +1,6 @@
 #include "authoring/PageLayoutChecks.h"
 
+#include <algorithm>
 #include <set>
 
 #include "authoring/TextCheck.h"
@@ -92,6 +93,20 @@ void CheckDirectLinks(CheckContext& context, int table, int levelCount) {
     }
 }
 
+// A tree page's label list may be shorter than its sections: the last item names every section
+// after it, in the pane and its jump list alike. A longer list names columns that are not there.
+void CheckTreeSectionLabels(CheckContext& context, int table, int firstSection) {
+    const int sections = std::max(0, context.Reader(table).ColumnCount() - firstSection);
+    const std::string& labels = context.Table(table).labels;
+    const int count = LabelCount(labels);
+    if (count > sections)
+        context.Report(table, -1, -1,
+                       "the label list \"" + labels + "\" has " + std::to_string(count) +
+                           " labels after its first \"|\", but the table has only " +
+                           std::to_string(sections) + " sections (columns " +
+                           std::to_string(firstSection) + " on)");
+}
+
 // Kind 1002 (table of entries: the last level has a link column before the label) and kind
 // 1000 (tree with an HTML pane: the last level's label is followed by the sections).
 void CheckLevelPage(CheckContext& context, const CheckedPage& page, bool tablePage) {
@@ -110,7 +125,10 @@ void CheckLevelPage(CheckContext& context, const CheckedPage& page, bool tablePa
         int firstSection = tablePage ? TablePageFirstSection(count) : TreePageFirstSection(count);
         for (int column = firstSection; column < context.Reader(levels[k]).ColumnCount(); ++column)
             context.ExpectText(levels[k], column, "a section");
-        context.ExpectLabelsFrom(levels[k], firstSection, "sections");
+        if (tablePage)
+            context.ExpectLabelsFrom(levels[k], firstSection, "sections");
+        else
+            CheckTreeSectionLabels(context, levels[k], firstSection);
     }
 }
 
@@ -366,6 +384,18 @@ void CheckDecisionTool(CheckContext& context, const CheckedPage& page) {
         CheckRecommendationPairs(context, page, questions, recommendations);
 }
 
+// An entry's target table field: a number, or the name of the target table (Text), which the
+// reader looks up as it follows the entry. Nothing, reported, for a name no table has.
+std::optional<std::int64_t> IndexTargetField(CheckContext& context, int entries, int row) {
+    if (!context.IsText(entries, kIndexTarget))
+        return context.Number(entries, row, kIndexTarget).value_or(0);
+    const std::string name = context.Text(entries, row, kIndexTarget);
+    const int table = context.Find(name);
+    if (table >= 0) return table + 1;
+    context.Report(entries, row, kIndexTarget, "the target table \"" + name + "\" does not exist");
+    return std::nullopt;
+}
+
 void CheckIndexEntries(CheckContext& context, int entries, int places, int labels) {
     int labelRows = Rows(context, labels);
     auto labelText = [&](int table, int row, int column) -> std::optional<std::string> {
@@ -377,12 +407,13 @@ void CheckIndexEntries(CheckContext& context, int entries, int places, int label
             "label " + std::to_string(id) + " names no row of " + context.Table(labels).name);
         return std::nullopt;
     };
-    auto target = [&](int table, int row, int fieldColumn, int recordColumn, int anchorColumn) {
+    auto target = [&](int table, int row, std::optional<std::int64_t> field, int fieldColumn,
+                      int recordColumn, int anchorColumn) {
+        if (!field) return;
         std::string anchor = context.Text(table, row, anchorColumn);
-        auto field = context.Number(table, row, fieldColumn).value_or(0);
         auto record = context.Number(table, row, recordColumn).value_or(0);
         std::string problem =
-            context.LinkProblem(static_cast<int>(field), static_cast<int>(record),
+            context.LinkProblem(static_cast<int>(*field), static_cast<int>(record),
                                 anchor.empty() ? std::nullopt : std::optional(anchor));
         if (!problem.empty()) context.Report(table, row, fieldColumn, "the target " + problem);
     };
@@ -396,8 +427,9 @@ void CheckIndexEntries(CheckContext& context, int entries, int places, int label
                            "not sorted: \"" + *label + "\" comes before \"" + *previous +
                                "\" (the index is searched by halving on its labels)");
         if (label) previous = label;
-        target(entries, row, kIndexTarget, kIndexRecord, kIndexAnchor);
-        if (context.Number(entries, row, kIndexTarget) != places + 1) continue;
+        const std::optional<std::int64_t> field = IndexTargetField(context, entries, row);
+        target(entries, row, field, kIndexTarget, kIndexRecord, kIndexAnchor);
+        if (field != places + 1) continue;
         std::int64_t first = context.Number(entries, row, kIndexRecord).value_or(0) - 1;
         if (first < 0 || first >= Rows(context, places) ||
             entryOfPlace(static_cast<int>(first)) != row + 1 ||
@@ -420,7 +452,8 @@ void CheckIndexEntries(CheckContext& context, int entries, int places, int label
             context.Report(places, row, kIndexPlaceEntry,
                            "the places of one entry must follow each other");
         labelText(places, row, kIndexPlaceLabel);
-        target(places, row, kIndexPlaceTableField, kIndexPlaceRecord, kIndexPlaceAnchor);
+        target(places, row, context.Number(places, row, kIndexPlaceTableField).value_or(0),
+               kIndexPlaceTableField, kIndexPlaceRecord, kIndexPlaceAnchor);
     }
 }
 
@@ -440,8 +473,11 @@ void CheckIndex(CheckContext& context, const CheckedPage& page) {
         return;
     context.ExpectRowKeys(entries, kIndexEntryKey, "the entry's own key");
     bool types = true;
-    for (int column : {kIndexEntryLabel, kIndexTarget, kIndexRecord})
+    for (int column : {kIndexEntryLabel, kIndexRecord})
         types &= context.ExpectNumeric(entries, column, "an index number");
+    // The target is a table field, or the target table's name.
+    if (!context.IsText(entries, kIndexTarget))
+        types &= context.ExpectNumeric(entries, kIndexTarget, "an index number or a table name");
     for (int column :
          {kIndexPlaceEntry, kIndexPlaceLabel, kIndexPlaceTableField, kIndexPlaceRecord})
         types &= context.ExpectNumeric(places, column, "a place number");

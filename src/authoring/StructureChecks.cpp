@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "authoring/CheckContext.h"
+#include "authoring/TextCheck.h"
 #include "database/ColumnType.h"
 #include "database/ContentDatabase.h"
 
@@ -92,8 +93,9 @@ class StructureCheck {
         : context_(context), database_(context.Database()) {}
 
     void Run() {
-        CheckRecordList(context_, "Strings.pdb", database_.StringsFile(),
-                        static_cast<std::uint64_t>(database_.StringCount()));
+        if (auto textOffsets = CheckRecordList(context_, "Strings.pdb", database_.StringsFile(),
+                                               static_cast<std::uint64_t>(database_.StringCount())))
+            CheckTextLengths(*textOffsets);
         dataOffsets_ = CheckRecordList(context_, "Data.pdb", database_.DataFile(),
                                        database_.DataFile().RecordCount());
         structureOffsets_ = CheckRecordList(context_, "Struct.pdb", database_.StructureFile(),
@@ -111,6 +113,23 @@ class StructureCheck {
 
   private:
     const PdbFile& Structure() const { return database_.StructureFile(); }
+
+    // A text runs to the next one, the last to the end of the file, and its length is read as a
+    // 16-bit number: a longer text reads as its length modulo 65536.
+    void CheckTextLengths(const std::vector<std::uint64_t>& offsets) {
+        const std::uint64_t fileSize = database_.StringsFile().Size();
+        RuleBreaks tooLong;
+        for (std::size_t text = 0; text < offsets.size(); ++text) {
+            const std::uint64_t end = text + 1 < offsets.size() ? offsets[text + 1] : fileSize;
+            if (end > offsets[text] && end - offsets[text] > kMaxTextLength)
+                tooLong.Add(text,
+                            "runs " + std::to_string(end - offsets[text]) + " bytes" +
+                                (text + 1 == offsets.size() ? " to the end of the file" : ""));
+        }
+        tooLong.Report(context_, "Strings.pdb",
+                       "texts longer than 65535 bytes, which the reader reads cut to their length "
+                       "modulo 65536");
+    }
 
     // The descriptors are read as the reader reads them: back to back from the end of the
     // record list to the end of the file.

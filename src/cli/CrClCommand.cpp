@@ -80,7 +80,7 @@ int RunCrCl(ContentDatabase& database, CommandContext& context) {
     pages.Build(database);
     RecordedPage page;
     CrClResultPage composer(database, page);
-    composer.Compose(result);
+    composer.Compose(result, CrClCalculation::ExtrasOf(inputs));
     const int dosingTable = composer.DosingTable(result);
     context.out << FormatWhole(result.clearance) << '\t'
                 << (CrClResultPage::IsNormal(result) ? "normal" : "abnormal") << '\t'

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "database/ContentDatabase.h"
+#include "database/DecisionToolLayout.h"
 #include "database/PageKind.h"
 #include "models/PepDecision.h"
 
@@ -19,6 +20,11 @@ int RunPep(ContentDatabase& database, CommandContext& context) {
     pep.Load(table);
     const std::vector<std::string> taps(context.args.begin() + 1, context.args.end());
     if (!taps.empty() && taps[0] == "--codes") {
+        if (taps.size() - 1 != kDecisionToolQuestions) {
+            context.err << "vgtool: --codes takes " << kDecisionToolQuestions
+                        << " answer codes, one for each question\n";
+            return kExitUsage;
+        }
         std::vector<int> codes;
         for (std::size_t i = 1; i < taps.size(); ++i) {
             const std::optional<long long> code = ParseInteger(taps[i]);

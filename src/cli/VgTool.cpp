@@ -13,6 +13,7 @@
 #include "cli/PepCommand.h"
 #include "cli/QueryCommands.h"
 #include "cli/RecordCommand.h"
+#include "cli/SearchCommands.h"
 #include "cli/UserStoreCommands.h"
 
 namespace {
@@ -66,7 +67,13 @@ const Command kCommands[] = {
      "[--age T] [--weight T] [--creatinine T] [--height T] [--female|--male]",
      0,
      "\n      the calculator's result for values typed into its edits: clearance, normal|abnormal\n"
-     "      and dosing link, the result page, the two history lines (status 1: refused)",
+     "      and dosing link, the result page, the two history lines (status 1: refused)\n"
+     "      Each value is read from its first 20 characters: empty is 0; otherwise one number,\n"
+     "      \".\" or \",\" as the point (only one), optionally followed by spaces and the\n"
+     "      field's unit (years, kg, mg/dl, in; any case). The age is a whole number. Accepted:\n"
+     "      age 1-139, weight > 0 and <= 350, creatinine 0.6-25, height 60-96 (limits\n"
+     "      included). With an actual weight below the ideal one, the page adds a note with\n"
+     "      the clearance the actual weight gives",
      RunCrCl,
      {},
      9},
@@ -103,6 +110,28 @@ const Command kCommands[] = {
      "      grid its request TABLE-FIELD GROUP MODE and history title (tab-separated, escaped\n"
      "      as for grid; status 3: not a cross-reference page)",
      RunGridTree},
+    {"search",
+     "QUERY [--limit N] [--notes DIR]",
+     1,
+     "\n      the places of the handbook (and, with --notes, the notes in DIR) that QUERY finds,\n"
+     "      best first, at most N (20): RANK<TAB>LINK<TAB>TITLE<TAB>SNIPPET. All words must\n"
+     "      match in some form (\"infections\" finds \"infection\"), \"...\" a phrase, -WORD\n"
+     "      none with it. LINK is for vgtool page or record (with #ANCHOR: the section of the\n"
+     "      first match), or grid LINK MODE for \"LINK,MODE\"; matches in the snippet are in\n"
+     "      [ ]. Nothing found: status 1, and \"suggestion<TAB>WORDS\" when the handbook spells\n"
+     "      the words otherwise. Uses the shipped index when it fits the content, else builds\n"
+     "      one into $XDG_CACHE_HOME/VantrelGuide/search",
+     RunSearch,
+     {},
+     4},
+    {"search-index",
+     "[OUT_DIR]",
+     0,
+     "build the search index into OUT_DIR/search (default: beside the content files),\n"
+     "      to ship with them; it names the content it fits (sizes and a checksum)",
+     RunSearchIndex,
+     {},
+     1},
     {"figure",
      "N [--out FILE]",
      1,

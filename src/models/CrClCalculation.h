@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "pages/CrClRecord.h"
+#include "pages/CrClResultPage.h"
 
 namespace vg {
 
@@ -42,15 +44,21 @@ class CrClCalculation {
     // The form for a navigation: the carried inputs with 8 record numbers, else a fresh form.
     static CrClInputs InputsOf(std::span<const std::uint16_t> records);
     static CrClTexts TextsOf(const CrClInputs& inputs);
-    // Reads and checks the form in the order the user is told about it.
+    // Reads and checks the form field by field, in the order the user is told about them.
     static std::variant<CrClInputs, CrClRefusal> Read(const CrClTexts& texts);
     static CrClResult Calculate(const CrClInputs& inputs);
+    // The clearance with the actual weight as the dosing weight, when that weight is below the
+    // ideal one and the estimate may therefore be high.
+    static std::optional<float> ActualWeightClearance(const CrClInputs& inputs);
+    // What the result page adds when it knows the inputs behind its result.
+    static CrClResultExtras ExtrasOf(const CrClInputs& inputs);
 
-    // The leading whole number of an edit; out-of-range values saturate.
-    static int ReadAge(std::string_view text);
-    // The leading decimal number of an edit, "." or "," as the point. What is no number, or
-    // no finite value below a million, reads as 0 and so is refused by every check.
-    static float ReadMeasure(std::string_view text);
+    // A field's text, cut to its first 20 characters, is empty (0) or one number, optionally
+    // followed by spaces and the unit shown beside the field; nothing for any other text.
+    // The age is a whole number and saturates; a measure too large for a float reads as an
+    // infinity, so that it fails the upper bound.
+    static std::optional<int> ReadAge(std::string_view text);
+    static std::optional<float> ReadMeasure(std::string_view text, std::string_view unit);
     // At most 4 significant digits, more only when 4 would not read back as the same value.
     static std::string FormatMeasure(float value);
 };

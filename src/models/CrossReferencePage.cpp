@@ -23,4 +23,11 @@ std::optional<CrossReferencePage> CrossReferencePage::Read(ContentDatabase& data
     return page;
 }
 
+std::string GroupTitle(std::string_view pageTitle, std::string_view groupLabel) {
+    const std::size_t colon = pageTitle.find(':');
+    // A title without a colon is named whole.
+    std::string title(colon == pageTitle.npos ? pageTitle : pageTitle.substr(0, colon));
+    return title.append(": ").append(groupLabel);
+}
+
 }  // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace vg {
 
@@ -19,5 +21,9 @@ struct CrossReferencePage {
     // Nothing when the table's page has no role-1 table or no role-99 table after its first.
     static std::optional<CrossReferencePage> Read(ContentDatabase& database, int anyTable);
 };
+
+// A group of a cross-reference page named as its history entry and its grid name it: the page
+// title up to its first ":", then the group's label ("Spectra: Penicillins").
+std::string GroupTitle(std::string_view pageTitle, std::string_view groupLabel);
 
 }  // namespace vg

@@ -63,6 +63,7 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     transposed_ = mode == kGridModeTransposed;
     if (transposed_) tableMode_ = kGridModeGroup;
     title_ = database_.PageTitle(first);
+    gridTitle_ = title_;
     Release();
     // A page the catalog does not place shows an empty grid under its title, never the grid
     // before it; nothing of it is kept for the next request.
@@ -78,6 +79,10 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     if (transposed_) std::swap(rowLevels_, columnLevels_);
     cellsTable_.emplace(database_, page->cellsTable);
 
+    if (tableMode_ == kGridModeGroup) {
+        const std::string group = ColumnGroupLabel();
+        if (!group.empty()) gridTitle_ = GroupTitle(title_, group);
+    }
     const int columnCount = ReadColumnRange();
     band_ = false;
     previousParent_ = 0;
@@ -88,6 +93,20 @@ CrossReferenceTable::Load CrossReferenceTable::LoadTable(const CrossReferenceReq
     for (int row = 0; row < RowCount(); ++row)
         for (int column = 0; column < firstColumns; ++column) LoadCell(row, column);
     return Load::Loaded;
+}
+
+std::string CrossReferenceTable::ColumnGroupLabel() const {
+    if (columnLevels_.size() < 2) return {};
+    // Groups without a label are not listed; the tree lists their nearest named ancestor.
+    int level = static_cast<int>(columnLevels_.size()) - 2;
+    int row = groupKey_ - 1;
+    while (row >= 0 && row < columnLevels_[level].RowCount()) {
+        std::string label = columnLevels_[level].Label(row);
+        if (!label.empty() || level == 0) return label;
+        row = columnLevels_[level].Key(row, level - 1) - 1;
+        --level;
+    }
+    return {};
 }
 
 int CrossReferenceTable::ReadColumnRange() {
@@ -217,12 +236,17 @@ bool CrossReferenceTable::Compare() {
     const auto anyOn = [](const std::vector<HeaderEntry>& headers) {
         return std::ranges::any_of(headers, &HeaderEntry::highlighted);
     };
-    if (!anyOn(rows_) || !anyOn(columns_)) return false;
-    for (std::vector<HeaderEntry>* headers : {&rows_, &columns_})
-        for (HeaderEntry& header : *headers) {
-            if (!header.highlighted) header.visible = false;
+    const bool rows = anyOn(rows_);
+    const bool columns = anyOn(columns_);
+    if (!rows && !columns) return false;
+    const auto keep = [](std::vector<HeaderEntry>& headers, bool reduce) {
+        for (HeaderEntry& header : headers) {
+            if (reduce && !header.highlighted) header.visible = false;
             header.highlighted = false;
         }
+    };
+    keep(rows_, rows);
+    keep(columns_, columns);
     return true;
 }
 

@@ -81,13 +81,17 @@ class CrossReferenceTable {
     // The toggles of a tap on the corner, in order: every visible header off when all are on,
     // else every visible header that is off.
     std::vector<GridHeader> SelectAllToggles() const;
-    // Hides every row and column that is not highlighted and clears the highlights; false (and
-    // nothing changed) unless a row and a column are highlighted.
+    // Hides every row and column that is not highlighted and clears the highlights. With rows
+    // highlighted and no column, those rows keep every column; with columns and no row, every
+    // row. False (and nothing changed) when nothing is highlighted.
     bool Compare();
     // Every row and column visible and plain again.
     void Restore();
 
     const std::string& Title() const { return title_; }
+    // The title over the grid: the page title for the whole grid, the group as its history
+    // entry names it for a group's grid.
+    const std::string& GridTitle() const { return gridTitle_; }
     int FirstTable() const { return firstTable_; }
     int GroupKey() const { return groupKey_; }
     int TableMode() const { return tableMode_; }
@@ -118,10 +122,14 @@ class CrossReferenceTable {
     std::u16string PathSide(const std::vector<LevelTable>& levels, int leafRow,
                             const HeaderEntry& header) const;
     std::vector<HeaderEntry>& Headers(GridHeader::Axis axis);
+    // The label of the column group, or of its nearest ancestor with a label, as the selection
+    // tree lists it; empty when the columns have no groups.
+    std::string ColumnGroupLabel() const;
 
     ContentDatabase& database_;
     const FontMetricsSource& normalFont_;
     std::string title_;
+    std::string gridTitle_;
     int firstTable_ = -1;  // none loaded yet
     int groupKey_ = 0;
     int tableMode_ = kGridModeAll;

@@ -110,10 +110,7 @@ std::optional<GroupChoice> CrossReferenceTree::Choose(const TreeItemValue& value
 }
 
 std::string CrossReferenceTree::HistoryTitle(const std::string& itemText) const {
-    const std::size_t colon = title_.find(':');
-    // A title without a colon is named whole.
-    const std::string head = colon == title_.npos ? title_ + ":" : title_.substr(0, colon + 1);
-    return head + " " + itemText;
+    return GroupTitle(title_, itemText);
 }
 
 }  // namespace vg

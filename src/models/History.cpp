@@ -42,10 +42,13 @@ int History::AddEntry(std::optional<std::string> title, int tableField,
 int History::GoToEntry(int n) {
     if (n < 0 || n >= EntryCount()) return -1;
     current_ = EntryCount() - 1 - n;
-    // The navigation this starts must not record itself again.
+    // The navigation this starts must not record itself again. The flag ends with that
+    // navigation, also where nothing was recorded (a grid, a group of the selection tree), so
+    // that the next visit is recorded.
     skipNext_ = true;
     const HistoryEntry entry = entries_[current_];
     if (onGoTo) onGoTo(entry);
+    skipNext_ = false;
     UpdateButtons();
     return 0;
 }

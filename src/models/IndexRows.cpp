@@ -22,7 +22,7 @@ int IndexRows::LabelRow(int row) const {
 std::string IndexRows::ItemText(int row) const {
     std::string text;
     labels_.ReadCell(text, kIndexLabelText, LabelRow(row));
-    return CutToCharacters(text, kTextBuffer - 1);
+    return text;
 }
 
 std::string_view IndexRows::Label(int row) const {

@@ -17,12 +17,10 @@ class PageDirectory;
 // label from the labels table and leading to a place.
 class IndexRows : public ListRowSource {
   public:
-    // Texts longer than the list's row buffer are cut to it.
-    static constexpr int kTextBuffer = 1024;
-
     IndexRows(ContentDatabase& database, const PageDirectory& pages);
 
     int RowCount() const override { return static_cast<int>(entries_.RowCount()); }
+    // The whole label, however long.
     std::string ItemText(int row) const override;
     int CompareRow(int row, std::string_view key) const override;
     // Where choosing the entry leads.

@@ -15,6 +15,8 @@ class HtmlPageTarget {
     virtual void SetHideTitle(bool hide) = 0;
     // Title and HTML are UTF-8.
     virtual void SetPage(std::string_view title, const std::string& html) = 0;
+    // Written after SetPage: what Ctrl+C copies while nothing is selected (empty: nothing).
+    virtual void SetCopyText(std::string_view text) = 0;
     // 0 hides, anything else shows.
     virtual void Show(int command) = 0;
     virtual void GoToAnchor(std::string_view anchor) = 0;
@@ -31,6 +33,7 @@ class RecordedPage : public HtmlPageTarget {
         html = pageHtml;
         ++loads;
     }
+    void SetCopyText(std::string_view text) override { copyText = text; }
     void Show(int command) override { shown = command != 0; }
     void GoToAnchor(std::string_view name) override { anchor = name; }
     void SetTitleAlignment(int value) override { alignment = value; }
@@ -38,6 +41,7 @@ class RecordedPage : public HtmlPageTarget {
     bool hideTitle = false;
     std::string title;
     std::string html;
+    std::string copyText;
     std::string anchor;
     int alignment = 1;
     int loads = 0;

@@ -14,6 +14,7 @@ std::string CutUtf8(std::string text, std::size_t capacity) {
 void PageComposer::Load() {
     target_.SetHideTitle(hideTitle_);
     target_.SetPage(title_, html_);
+    target_.SetCopyText(copyText_);
 }
 
 void PageComposer::SetPlace(int placeKey, int tableField, int placeValue) {

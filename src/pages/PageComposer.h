@@ -51,6 +51,8 @@ class PageComposer : public PlaceView {
     void AppendToTitle(std::string_view text);
 
     std::string html_;
+    // What Ctrl+C copies when nothing is selected; most pages have nothing.
+    std::string copyText_;
     bool composed_ = false;
     int placeKey_ = -1;
     int placeValue_ = -1;

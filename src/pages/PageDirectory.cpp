@@ -18,7 +18,7 @@ void PageDirectory::Build(ContentDatabase& database) {
         tables_.emplace(std::move(name), last);
     }
     int next = last;
-    for (const char* page : {kCrClResult, kDifferentPlaces, kBookmarks, kNotes, kNewNote})
+    for (const char* page : {kCrClResult, kDifferentPlaces, kBookmarks, kNotes, kNewNote, kSearch})
         tables_.emplace(page, ++next);
 }
 

@@ -9,7 +9,7 @@ namespace vg {
 
 class ContentDatabase;
 
-// Table name -> table number for every catalog table, plus the five pages that exist only in
+// Table name -> table number for every catalog table, plus the six pages that exist only in
 // the program. Names are compared byte by byte, letter case significant.
 class PageDirectory {
   public:
@@ -32,6 +32,7 @@ class PageDirectory {
     static constexpr const char* kBookmarks = "Bookmarks";
     static constexpr const char* kNotes = "Notes";
     static constexpr const char* kNewNote = "NewNote";
+    static constexpr const char* kSearch = "Search";
 
     // Fills the directory from the catalog; the first of two equal names keeps its number.
     void Build(ContentDatabase& database);

@@ -66,6 +66,8 @@ PageRoute PageRouter::ProgramPage(int table, int record) const {
         kind = RouteKind::NewNote;
     else if (Is(table, PageDirectory::kDifferentPlaces))
         kind = RouteKind::BuiltinPage;
+    else if (Is(table, PageDirectory::kSearch))
+        kind = RouteKind::Search;
     return {kind, table, {}};
 }
 

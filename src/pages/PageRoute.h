@@ -37,6 +37,7 @@ enum class RouteKind {
     Calculator,
     PlainText,
     Figure,
+    Search,
     UnknownKind,
 };
 

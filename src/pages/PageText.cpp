@@ -12,8 +12,13 @@ std::optional<ComposedPage> ComposeLinkedPage(ContentDatabase& database, const P
                                               std::string_view link) {
     std::optional<ParsedLink> parsed = ParseLinkAddress(link);
     if (!parsed) return std::nullopt;
-    PlaceRequest place{
-        parsed->tableField, {static_cast<std::uint16_t>(parsed->record)}, parsed->anchor};
+    return ComposePlacePage(
+        database, pages,
+        {parsed->tableField, {static_cast<std::uint16_t>(parsed->record)}, parsed->anchor});
+}
+
+std::optional<ComposedPage> ComposePlacePage(ContentDatabase& database, const PageDirectory& pages,
+                                             PlaceRequest place) {
     const PageRouter router(database, pages);
     RecordedPage page;
     const std::vector<ComposerRow> composers = MakePageComposers(database, page);

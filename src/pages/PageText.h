@@ -17,8 +17,12 @@ struct ComposedPage {
     std::string html;
 };
 
-// Composes the page a link address shows through the HTML view, following direct links and
-// index entries as the navigator does; nothing when another view shows the place.
+// Composes the page a place shows through the HTML view, following direct links and index
+// entries as the navigator does; nothing when another view shows the place.
+std::optional<ComposedPage> ComposePlacePage(ContentDatabase& database, const PageDirectory& pages,
+                                             PlaceRequest place);
+
+// The same for the place a link address names.
 std::optional<ComposedPage> ComposeLinkedPage(ContentDatabase& database, const PageDirectory& pages,
                                               std::string_view link);
 

@@ -18,6 +18,9 @@ class PlaceView {
     virtual std::optional<std::string> LoadPlace(const PlaceRequest& place) = 0;
     // 0 hides, anything else shows.
     virtual void Show(int command) = 0;
+    // Gives the keyboard focus to the control a person types into or moves in first; called as
+    // the view comes on screen.
+    virtual void TakeFocus() {}
     // The window the view shows in; the page composers all share the HTML view's.
     virtual const void* Surface() const { return this; }
 };

@@ -34,6 +34,8 @@ constexpr RouteRow kRoutes[] = {
     {RouteKind::Calculator, kViewCalculator, false, ""},
     {RouteKind::PlainText, kViewPlainText, true, ""},
     {RouteKind::Figure, kViewFigure, true, ""},
+    // The results record the places they open instead.
+    {RouteKind::Search, kViewSearch, false, ""},
     {RouteKind::UnknownKind, kViewNone, true, ""},
 };
 }  // namespace

@@ -25,6 +25,7 @@ enum ViewCode : int {
     kViewFigure = 40,
     kViewCrClResult = 42,
     kViewKey = 43,
+    kViewSearch = 44,
     // Re-arrange the current view after the input panel opened or closed.
     kArrangeRefit = 1000,
 };

@@ -14,6 +14,7 @@ constexpr Accelerator kTable[] = {
     {"Alt+Home", kCmdHome, "home page"},
     {"Ctrl+H", kCmdHistoryList, "history list (open or close)"},
     {"Ctrl+F", kCmdIndex, "index"},
+    {"Ctrl+Shift+F", kCmdSearch, "search all pages"},
     {"Ctrl+K", kCmdKey, "key of abbreviations"},
     {"Ctrl+D", kCmdAddBookmark, "add a bookmark"},
     {"Ctrl+B", kCmdViewBookmarks, "bookmarks"},

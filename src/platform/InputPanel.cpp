@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 namespace vg {
@@ -95,6 +96,28 @@ void InputPanel::Hide() {
     emit stateChanged();
 }
 
+void InputPanel::FloatOver(QWidget* modal) {
+    if (home_ || !modal->windowHandle()) return;
+    home_ = parentWidget();
+    const QPoint place = home_->mapToGlobal(panelRect_.topLeft());
+    setParent(modal, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    winId();
+    // Transient for the modal window, so that its modality lets the panel's taps through.
+    windowHandle()->setTransientParent(modal->windowHandle());
+    move(place);
+    setVisible(open_);
+}
+
+void InputPanel::Dock() {
+    if (!home_) return;
+    setParent(home_, Qt::Widget);
+    home_ = nullptr;
+    setGeometry(panelRect_);
+    setVisible(open_);
+    if (open_) raise();
+}
+
 QRect InputPanel::VisibleDesktop() const {
     return open_ ? QRect(0, 0, panelRect_.width(), panelRect_.top())
                  : QRect(0, 0, panelRect_.width(), panelRect_.bottom() + 1);
@@ -104,6 +127,12 @@ int InputPanel::KeyAt(const QPoint& point) const {
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i].place.contains(point)) return static_cast<int>(i);
     return -1;
+}
+
+QPoint InputPanel::KeyCentre(const QString& face) const {
+    for (const Key& key : keys_)
+        if (key.face == face) return key.place.center();
+    return {-1, -1};
 }
 
 void InputPanel::Type(const Key& key) {

@@ -29,6 +29,14 @@ class InputPanel : public QWidget {
     // bar when closed.
     QRect VisibleDesktop() const;
     QRect PanelRect() const { return panelRect_; }
+    // While a modal window (a dialog) runs, the panel becomes a window of its own over it at the
+    // same place on the screen, so that its keys still reach the dialog while the main window
+    // waits; Dock puts it back into the main window.
+    void FloatOver(QWidget* modal);
+    void Dock();
+    // The centre of the key showing `face` ("a", "Enter", "Shift"), in the panel's coordinates;
+    // (-1, -1) when no key shows it.
+    QPoint KeyCentre(const QString& face) const;
 
   signals:
     void stateChanged();
@@ -52,6 +60,7 @@ class InputPanel : public QWidget {
     void Type(const Key& key);
 
     QRect panelRect_;
+    QWidget* home_ = nullptr;  // the main window while the panel floats
     bool enabled_;
     bool keyboardAttached_ = false;
     bool open_ = false;

@@ -2,8 +2,11 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
+#include "platform/Accelerators.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "resources/Bitmaps.h"
@@ -42,6 +45,35 @@ QString CommandName(int command) {
             return {};
     }
 }
+// A button of the bar as the handheld draws it: its image, framed only while it is held down,
+// never for the pointer resting on it, so that a tapped button looks as before once released.
+class BarButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        option.activeSubControls = QStyle::SC_None;
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
+// The tip of a button: its name and, where it has one, its key.
+QString ToolTipOf(int command) {
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        if (accelerator.command != command) continue;
+        const QList<QKeySequence> keys =
+            QKeySequence::listFromString(QString::fromLatin1(accelerator.keys));
+        if (!keys.isEmpty())
+            return QStringLiteral("%1 (%2)").arg(CommandName(command),
+                                                 keys.front().toString(QKeySequence::NativeText));
+    }
+    return CommandName(command);
+}
 }  // namespace
 
 MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
@@ -74,9 +106,10 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
             separators_[index == 1 ? 0 : 1] = x;
             x += kSeparatorWidth;
         }
-        auto* button = new QToolButton(this);
+        auto* button = new BarButton(this);
         button->setObjectName(QString::number(definition.command));
         button->setAccessibleName(CommandName(definition.command));
+        button->setToolTip(ToolTipOf(definition.command));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(kMenuBarImageSize, kMenuBarImageSize));

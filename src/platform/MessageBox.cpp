@@ -1,11 +1,67 @@
 #include "platform/MessageBox.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 
 namespace vg {
 
+namespace {
+
+// A message box that fits over its parent's window: no wider than it (the text wraps instead)
+// and centred over it, as the handheld's boxes sit on its screen.
+class WindowMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner) return;
+        const int widest = owner->width();
+        if (width() > widest) {
+            if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                label->setWordWrap(true);
+            layout()->activate();
+            const int height = layout()->hasHeightForWidth()
+                                   ? layout()->totalHeightForWidth(widest)
+                                   : layout()->totalMinimumSize().height();
+            setFixedSize(widest, std::max(height, this->height()));
+        }
+        const QPoint centre = owner->mapToGlobal(owner->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
+};
+
+void SetButtons(QMessageBox& box, unsigned buttons) {
+    switch (buttons) {
+        case kMbYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case kMbOkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case kMbSaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            // Letters that choose them, as Yes and No have theirs.
+            box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+            box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+    }
+}
+
+}  // namespace
+
 int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned style) {
-    QMessageBox box(parent);
+    WindowMessageBox box(parent);
     box.setObjectName(QStringLiteral("messagebox"));
     box.setWindowTitle(caption);
     box.setText(text);
@@ -25,21 +81,13 @@ int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
         default:
             break;
     }
-    switch (style & 0x0F) {
-        case kMbYesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case kMbOkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-    }
+    SetButtons(box, style & 0x0F);
     switch (box.exec()) {
         case QMessageBox::Yes:
+        case QMessageBox::Save:
             return kIdYes;
         case QMessageBox::No:
+        case QMessageBox::Discard:
             return kIdNo;
         case QMessageBox::Cancel:
             return kIdCancel;

@@ -10,6 +10,8 @@ namespace vg {
 enum MessageBoxStyle : unsigned {
     kMbOk = 0x00,
     kMbOkCancel = 0x01,
+    // Save, Discard and Cancel, answered as Yes, No and Cancel.
+    kMbSaveDiscardCancel = 0x03,
     kMbYesNo = 0x04,
     kMbIconError = 0x10,
     kMbIconQuestion = 0x20,
@@ -25,7 +27,8 @@ enum MessageBoxAnswer : int {
     kIdNo = 7,
 };
 
-// A modal message box with the text, caption, icon and buttons the style names.
+// A modal message box with the text, caption, icon and buttons the style names, centred over
+// the parent's window and no wider than it.
 int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned style);
 
 }  // namespace vg

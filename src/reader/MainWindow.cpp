@@ -8,6 +8,7 @@
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
 #include "platform/MessageBox.h"
+#include "platform/NavigationButtons.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
@@ -20,6 +21,7 @@
 #include "text/StringTable.h"
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/history/HistoryView.h"
+#include "views/notes/NoteForm.h"
 
 namespace vg {
 
@@ -45,6 +47,8 @@ MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(prog
     connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
     program_.inputPanel = inputPanel_;
     connect(new Accelerators(this), &Accelerators::commandTriggered, this,
+            &MainWindow::OnKeyCommand);
+    connect(new NavigationButtons(this), &NavigationButtons::commandTriggered, this,
             &MainWindow::OnKeyCommand);
 }
 
@@ -154,6 +158,9 @@ void MainWindow::OnCommand(int command) {
         case kCmdViewNotes:
             navigator.OpenNamedPage(PageDirectory::kNotes);
             break;
+        case kCmdSearch:
+            navigator.OpenNamedPage(PageDirectory::kSearch);
+            break;
         default:
             break;
     }
@@ -189,7 +196,25 @@ void MainWindow::OnInputPanelChanged() {
     if (program_.startupStage == kStageViewsReady && navigator_) navigator_->Arrange(kArrangeRefit);
 }
 
+bool MainWindow::SettleNote() {
+    auto* form = navigator_ ? navigator_->Find<NoteForm>() : nullptr;
+    if (!program_.noteEditing || !form || !form->HasChanges()) return true;
+    switch (Message(QStringLiteral("Save the note before closing?"),
+                    kMbSaveDiscardCancel | kMbIconQuestion)) {
+        case kIdYes:
+            return form->SaveNote();
+        case kIdNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!shutDown_ && !SettleNote()) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }

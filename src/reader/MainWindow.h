@@ -43,6 +43,9 @@ class MainWindow : public QWidget {
     void OnInputPanelChanged();
     void OnHistoryButtons(HistoryButtons buttons);
     void AskToExit();
+    // A note being written when the window closes: saved, discarded or kept with the window,
+    // as the user answers. False keeps the window open.
+    bool SettleNote();
     int Message(const QString& text, unsigned style);
     void Shutdown();
 

@@ -3,12 +3,17 @@
 #include <QWidget>
 
 #include "database/ContentDatabase.h"
+#include "models/CrClCalculation.h"
+#include "models/CrClInputsLookup.h"
 #include "models/CrossReferenceRequest.h"
 #include "pages/ContentPage.h"
+#include "pages/CrClResultPage.h"
 #include "pages/PageComposers.h"
+#include "pages/PageDirectory.h"
 #include "pages/RouteTable.h"
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "reader/MainWindow.h"
@@ -18,6 +23,7 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/common/ViewMessage.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
@@ -26,12 +32,14 @@
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
 #include "views/index/IndexView.h"
 #include "views/intro/IntroScreen.h"
 #include "views/key/KeyView.h"
 #include "views/notes/NoteForm.h"
 #include "views/notes/NotesPage.h"
 #include "views/pep/PepDecisionView.h"
+#include "views/search/SearchView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
 
@@ -164,6 +172,12 @@ void Navigator::CreateViews() {
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
                      [this](bool open) { ShowInputPanel(open); });
+    Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
+        const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
+        const std::optional<CrClInputs> inputs =
+            FindCrClInputs(history_->Model(), result, table ? *table + 1 : 0);
+        return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
+    };
 
     auto& crossReferenceTree = Add(kViewCrossReferenceTree,
                                    std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));
@@ -216,10 +230,25 @@ void Navigator::CreateViews() {
     });
     QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
                      [this] { LeaveNoteForm(); });
+    QObject::connect(&noteForm, &NoteForm::saveRequested, bar_.get(), &BottomBar::saveClicked);
+    QObject::connect(&noteForm, &NoteForm::leaveRequested, bar_.get(), &BottomBar::cancelClicked);
 
     Add(kViewFigure, std::make_unique<FigureView>(program_, mainWindow_));
 
     Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
+
+    auto& search = Add(kViewSearch, std::make_unique<SearchView>(program_, mainWindow_));
+    QObject::connect(&search, &SearchView::resultChosen, &search,
+                     [this](const PlaceRequest& place, const std::string& title,
+                            const QStringList& words) { OpenSearchResult(place, title, words); });
+    QObject::connect(&index, &IndexView::searchAllRequested, &index,
+                     [this, &search](const QString& text) {
+                         OpenNamedPage(PageDirectory::kSearch);
+                         search.SetQuery(text);
+                     });
+    // The notes index follows every note saved or deleted.
+    QObject::connect(bar_.get(), &BottomBar::saveClicked, &search, &SearchView::NotesChanged);
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, &search, &SearchView::NotesChanged);
 
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
@@ -234,6 +263,21 @@ void Navigator::OnIntroTimeUp() {
     }
     CreateMenuBar();
     FollowLink("L000000");
+    TellAboutUserFiles();
+}
+
+void Navigator::TellAboutUserFiles() {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        if (paragraph.empty()) return;
+        if (!text.empty()) text += "\n\n";
+        text += paragraph;
+    };
+    if (auto* notes = Find<NotesPage>()) add(notes->List().ConditionMessage());
+    if (auto* bookmarks = Find<BookmarksPage>()) add(bookmarks->List().ConditionMessage());
+    if (history_) add(history_->File().ConditionMessage());
+    if (!text.empty())
+        ShowViewMessage(program_, mainWindow_, ToQString(text), kMbOk | kMbIconWarning);
 }
 
 void Navigator::CreateMenuBar() {
@@ -340,6 +384,18 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     return title;
 }
 
+void Navigator::OpenSearchResult(const PlaceRequest& place, const std::string& title,
+                                 const QStringList& words) {
+    Navigate(place, true);
+    // A grid records no visit of its own (its selection tree does): the result records it.
+    if (currentViewCode_ == kViewCrossReference)
+        history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
+    if (currentViewCode_ == kViewTreeHtml)
+        Find<TreeHtmlView>()->Pane().HighlightWords(words);
+    else if (html_ && html_->isVisible())
+        html_->Viewer()->HighlightWords(words);
+}
+
 void Navigator::Leave(int viewCode) {
     if (viewCode != currentViewCode_ || (viewCode != kViewIndex && viewCode != kViewKey)) return;
     currentViewCode_ = kViewNone;
@@ -356,14 +412,18 @@ void Navigator::ShowInputPanel(bool open) {
 
 void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
     // A tree shown for a record chooses the record's item, which records the visit itself.
+    // A record the page lacks leaves no item to choose: the navigation records the place.
     if (kind == RouteKind::TableTree && place.FirstRecord() != 0) {
-        Find<TableTreeView>()->SelectPendingItem();
-        history_->Model().SetSkipNext(true);
+        auto* tableTree = Find<TableTreeView>();
+        const bool choosesItem = tableTree->HasPendingItem();
+        tableTree->SelectPendingItem();
+        if (choosesItem) history_->Model().SetSkipNext(true);
     }
     if (kind == RouteKind::TreeHtml) {
         auto* treeHtml = Find<TreeHtmlView>();
+        const bool choosesItem = treeHtml->HasPendingItem();
         treeHtml->SelectPendingItem();
-        if (place.FirstRecord() != 0) history_->Model().SetSkipNext(true);
+        if (place.FirstRecord() != 0 && choosesItem) history_->Model().SetSkipNext(true);
         if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
     }
     if (kind == RouteKind::ContentPage) bar_->LoadSections(Find<ContentPage>()->Sections());
@@ -390,6 +450,9 @@ void Navigator::Arrange(int viewCode) {
     if (viewCode == kArrangeRefit && open == sipOpen_) return;
     sipOpen_ = open;
     UpdateViewRect();
+    // Focus follows the screen: the keys leave the views before they hide, and the view that
+    // comes on takes them. A refit leaves them where they are.
+    if (viewCode != kArrangeRefit) mainWindow_->setFocus();
     if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
     PlaceView* shown = code == kViewNone ? nullptr : ViewOf(code);
@@ -414,6 +477,7 @@ void Navigator::Arrange(int viewCode) {
         bar_->SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);
     }
+    if (shown && viewCode != kArrangeRefit) shown->TakeFocus();
     currentViewCode_ = code;
 }
 
@@ -428,6 +492,7 @@ void Navigator::SetFontSize(int size) {
     if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
     if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
         crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
+    if (auto* grid = Find<CrossReferenceView>()) grid->ApplyFontSize();
 }
 
 }  // namespace vg

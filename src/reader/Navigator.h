@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,10 @@ class Navigator {
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
     void SetFontSize(int size);
+    // Tells the user, in one message, what is wrong with their files as the views opened them:
+    // a damaged list and the names its files were kept under, a list or a settings file that
+    // cannot be changed. Nothing when all is well.
+    void TellAboutUserFiles();
 
     int CurrentViewCode() const { return currentViewCode_; }
     bool IsReady() const { return ready_; }
@@ -86,6 +91,9 @@ class Navigator {
     // route's rule records no history entry or nothing was shown.
     std::optional<std::string> ShowRoute(const PageRoute& route, const PlaceRequest& place);
     void FollowRedirect(const PlaceRequest& place);
+    // Opens a search result's place with its matched words highlighted.
+    void OpenSearchResult(const PlaceRequest& place, const std::string& title,
+                          const QStringList& words);
     // Leaves the note form for the page it was reached from.
     void LeaveNoteForm();
     // The steps some views take once they are on screen.

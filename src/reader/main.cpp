@@ -13,6 +13,7 @@
 #include "reader/ReaderOptions.h"
 #include "reader/Screenshot.h"
 #include "text/ExitStatus.h"
+#include "userdata/UserListFiles.h"
 
 int main(int argc, char** argv) {
     const vg::ReaderOptions options =
@@ -48,7 +49,11 @@ int main(int argc, char** argv) {
     if (scale.factor) vg::ApplyWindowScale(*scale.factor);
 
     QApplication app(argc, argv);
-    vg::Program program(vg::ProgramPaths::Resolve(options.content));
+    vg::ProgramPaths paths = vg::ProgramPaths::Resolve(options.content);
+    // Bookmarks and notes kept beside content the reader cannot write to are still the user's:
+    // they are shown from there, unchangeable, rather than replaced by empty lists elsewhere.
+    if (vg::HoldsUserLists(paths.contentDirectory)) paths.userDirectory = paths.contentDirectory;
+    vg::Program program(std::move(paths));
 
     vg::SingleInstance instance(vg::SingleInstance::DefaultName(
         QStringLiteral("Vg06"), QStringLiteral("Vantrel Guide 2006")));

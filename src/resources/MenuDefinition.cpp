@@ -11,6 +11,7 @@ constexpr MenuBarButtonDefinition kButtons[kMenuBarButtonCount] = {
 
 constexpr MenuItemDefinition kMainMenu[] = {
     {kCmdHome, "Vantrel Guide Home"},
+    {kCmdSearch, "Search All Pages"},
     {0, {}},
     {kCmdAbout, "About"},
     {kCmdAboutMaker, "About ZELMOR, Inc."},

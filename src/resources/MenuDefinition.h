@@ -28,6 +28,7 @@ enum Command : int {
     kCmdLegitimacyNotice = 40026,
     kCmdAddNote = 40027,
     kCmdViewNotes = 40028,
+    kCmdSearch = 40029,
 };
 
 // One button of the menu bar (definition 105): its image in bitmap 104, its command, and the

@@ -22,8 +22,10 @@ BookmarkList::Placement BookmarkList::CanPlaceBookmark(std::optional<std::uint32
 }
 
 bool BookmarkList::HasTitle(std::string_view title) const {
+    // A title is compared as it would be stored, cut to the title field.
+    const std::string_view stored = CutToBytes(title, kMaxTitle);
     for (int row = 0; row < RecordCount(); ++row)
-        if (ReadBytes(row, kIdSize) == title) return true;
+        if (ReadBytes(row, kIdSize) == stored) return true;
     return false;
 }
 

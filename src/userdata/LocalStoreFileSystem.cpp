@@ -86,6 +86,15 @@ class LocalFileSystem : public StoreFileSystem {
         return std::rename(from.c_str(), to.c_str()) == 0;
     }
 
+    bool RenameNoReplace(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        // A file system without the flag: a second link never replaces what is there either.
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+    }
+
     bool Remove(const std::filesystem::path& path) override {
         return ::unlink(path.c_str()) == 0 || errno == ENOENT;
     }
@@ -102,6 +111,13 @@ class LocalFileSystem : public StoreFileSystem {
         const bool synced = ::fsync(fd) == 0;
         ::close(fd);
         return synced;
+    }
+
+    bool CanChange(const std::filesystem::path& path) override {
+        const char* name = path.empty() ? "." : path.c_str();
+        struct stat status {};
+        if (::stat(name, &status) != 0) return errno == ENOENT;
+        return (status.st_mode & 0222) != 0 && ::access(name, W_OK) == 0;
     }
 };
 

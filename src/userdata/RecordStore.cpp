@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+
+#include "userdata/Crc32.h"
+#include "userdata/DamagedStoreFiles.h"
 
 namespace vg {
 
@@ -15,10 +19,18 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
 
 // Beside the index while it is written, before it is renamed into place.
 constexpr const char* kUnfinishedSuffix = ".tmp";
-// A compaction writes the new data file and then the new index under these names; the new
-// index's arrival is the moment the compaction counts as done, and what it leaves undone is
-// finished when the store is next opened.
+// A compaction writes the new data file and then the new index under these names; the arrival of
+// the new index, which proves both complete, is the moment the compaction counts as done, and
+// what it leaves undone is finished when the store is next opened.
 constexpr const char* kCompactedSuffix = ".new";
+
+std::string EncodeEntries(const std::vector<IndexEntry>& entries) {
+    std::string bytes(entries.size() * kRecordIndexEntrySize, '\0');
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EncodeIndexEntry(
+            entries[i], reinterpret_cast<unsigned char*>(bytes.data() + i * kRecordIndexEntrySize));
+    return bytes;
+}
 
 }  // namespace
 
@@ -28,8 +40,9 @@ RecordStore::RecordStore(std::filesystem::path indexPath, std::filesystem::path 
       dataPath_(std::move(dataPath)),
       access_(access),
       files_(files) {
-    failed_ = !Open();
-    if (failed_) {
+    if (!Open()) {
+        failed_ = true;
+        damage_ = {};
         entries_.clear();
         unreadable_.clear();
         data_.reset();
@@ -39,22 +52,61 @@ RecordStore::RecordStore(std::filesystem::path indexPath, std::filesystem::path 
 RecordStore::~RecordStore() = default;
 
 bool RecordStore::Open() {
-    const bool writable = access_ == Access::ReadWrite;
-    std::filesystem::path indexPath = indexPath_;
-    std::filesystem::path dataPath = dataPath_;
+    bool writable = access_ == Access::ReadWrite;
+    if (writable && !(files_.CanChange(indexPath_.parent_path()) && files_.CanChange(indexPath_) &&
+                      files_.CanChange(dataPath_))) {
+        locked_ = true;
+        writable = false;
+    }
     if (writable) {
         files_.Remove(WithSuffix(indexPath_, kUnfinishedSuffix));
-        if (!FinishCompaction()) return false;
-    } else if (files_.Exists(WithSuffix(indexPath_, kCompactedSuffix))) {
-        // A compaction done on the disk but not yet put in place: its pair is the store. Its data
-        // file may already have been renamed into place.
-        indexPath = WithSuffix(indexPath_, kCompactedSuffix);
-        if (files_.Exists(WithSuffix(dataPath_, kCompactedSuffix)))
-            dataPath = WithSuffix(dataPath_, kCompactedSuffix);
+        files_.Remove(UnfinishedCopyPath(indexPath_));
+        files_.Remove(UnfinishedCopyPath(dataPath_));
     }
+    if (!OpenPair(writable)) return false;
+
+    const std::uint64_t dataSize = DataSize();
+    const bool unproven = damage_.unprovenCompaction;
+    damage_ = FindDamage(entries_, indexSize_, dataSize);
+    damage_.unprovenCompaction = unproven;
+    unreadable_.clear();
+    for (const IndexEntry& entry : entries_)
+        unreadable_.push_back(std::uint64_t{entry.offset} + entry.length > dataSize);
+    failed_ = false;
+    writable_ = writable;
+    if (damage_.Any() && writable_) Repair();
+    return true;
+}
+
+// Opens the data file and reads the entries: from the index, or, read-only, from a compaction
+// that is done on the disk but not yet put in place. Read-write, that compaction is finished
+// first. A compaction's new index that proves nothing is left where it is and counts as damage.
+bool RecordStore::OpenPair(bool writable) {
+    const std::filesystem::path compactedIndex = WithSuffix(indexPath_, kCompactedSuffix);
+    const std::filesystem::path compactedData = WithSuffix(dataPath_, kCompactedSuffix);
     const auto mode = writable ? StoreFileSystem::Mode::ReadWrite : StoreFileSystem::Mode::Read;
-    std::unique_ptr<StoreFile> index = files_.OpenExisting(indexPath, mode);
-    data_ = files_.OpenExisting(dataPath, mode);
+    if (files_.Exists(compactedIndex)) {
+        const bool dataBeside = files_.Exists(compactedData);
+        std::optional<std::vector<IndexEntry>> compacted =
+            ProvenCompaction(dataBeside ? compactedData : dataPath_);
+        if (!compacted) {
+            damage_.unprovenCompaction = true;
+        } else if (writable) {
+            if (!FinishCompaction(*compacted, dataBeside)) return false;
+        } else {
+            data_ = files_.OpenExisting(dataBeside ? compactedData : dataPath_, mode);
+            entries_ = std::move(*compacted);
+            indexSize_ = entries_.size() * kRecordIndexEntrySize;
+            return data_ != nullptr;
+        }
+    } else if (writable) {
+        // A compaction stopped before its index was written: its data file is not used.
+        files_.Remove(compactedData);
+    }
+
+    const std::unique_ptr<StoreFile> index =
+        files_.OpenExisting(indexPath_, StoreFileSystem::Mode::Read);
+    data_ = files_.OpenExisting(dataPath_, mode);
     if (index && data_) return ReadIndex(*index);
 
     // A file found alone and empty is a creation cut short and counts as missing; anything
@@ -63,22 +115,75 @@ bool RecordStore::Open() {
                                        const std::filesystem::path& path) {
         return file ? file->Size() == std::uint64_t{0} : !files_.Exists(path);
     };
-    if (!emptyOrMissing(index, indexPath) || !emptyOrMissing(data_, dataPath)) return false;
-    if (!writable) return true;
+    if (!emptyOrMissing(index, indexPath_) || !emptyOrMissing(data_, dataPath_)) return false;
+    if (!writable) {
+        data_.reset();
+        return true;
+    }
     if (!data_) data_ = files_.Create(dataPath_);
     return data_ && data_->Sync() && WriteIndex({});
 }
 
-bool RecordStore::FinishCompaction() {
-    const std::filesystem::path compactedIndex = WithSuffix(indexPath_, kCompactedSuffix);
-    const std::filesystem::path compactedData = WithSuffix(dataPath_, kCompactedSuffix);
-    if (!files_.Exists(compactedIndex)) {
-        // A compaction stopped before its index was written: its data file is not used.
-        files_.Remove(compactedData);
-        return true;
+// Keeps the damaged files aside, and only once they are kept writes the store anew. Without the
+// copies nothing may change.
+void RecordStore::Repair() {
+    std::vector<std::filesystem::path> moved;
+    if (damage_.unprovenCompaction)
+        moved = {WithSuffix(indexPath_, kCompactedSuffix), WithSuffix(dataPath_, kCompactedSuffix)};
+    std::optional<std::vector<std::filesystem::path>> kept =
+        KeepDamagedFiles(files_, {indexPath_, dataPath_}, moved);
+    if (kept) damageCopies_ = std::move(*kept);
+    if (!kept || Compact() != 0) writable_ = false;
+}
+
+// The entries of the compaction whose new index lies beside the store, when that index proves
+// the compaction complete with `dataPath` as its data file; nothing otherwise.
+std::optional<std::vector<IndexEntry>> RecordStore::ProvenCompaction(
+    const std::filesystem::path& dataPath) const {
+    const std::unique_ptr<StoreFile> index =
+        files_.OpenExisting(WithSuffix(indexPath_, kCompactedSuffix), StoreFileSystem::Mode::Read);
+    const std::unique_ptr<StoreFile> data =
+        files_.OpenExisting(dataPath, StoreFileSystem::Mode::Read);
+    const std::optional<std::uint64_t> indexSize = index ? index->Size() : std::nullopt;
+    const std::optional<std::uint64_t> dataSize = data ? data->Size() : std::nullopt;
+    if (!indexSize || !dataSize || *indexSize % kRecordIndexEntrySize != 0 ||
+        *indexSize < kCompactionProofSize || *indexSize / kRecordIndexEntrySize > INT_MAX)
+        return std::nullopt;
+    std::string bytes(*indexSize, '\0');
+    if (!index->ReadAt(0, bytes)) return std::nullopt;
+    std::vector<IndexEntry> entries;
+    for (std::size_t at = 0; at < bytes.size(); at += kRecordIndexEntrySize)
+        entries.push_back(DecodeIndexEntry(reinterpret_cast<unsigned char*>(bytes.data() + at)));
+    const IndexEntry proof = entries.back();
+    entries.pop_back();
+    bytes.resize(bytes.size() - kCompactionProofSize);
+
+    std::uint64_t next = 0;
+    for (const IndexEntry& entry : entries) {
+        if (entry == kLostRecordEntry) continue;
+        if (entry.offset != next) return std::nullopt;
+        next += entry.length;
     }
-    if (files_.Exists(compactedData) && !files_.Rename(compactedData, dataPath_)) return false;
-    if (!files_.Rename(compactedIndex, indexPath_)) return false;
+    if (next != proof.offset || *dataSize != next) return std::nullopt;
+    Crc32 crc;
+    std::string piece;
+    for (std::uint64_t at = 0; at < next; at += piece.size()) {
+        piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(next - at, 1 << 20)));
+        if (!data->ReadAt(at, piece)) return std::nullopt;
+        crc.Add(piece);
+    }
+    crc.Add(bytes);
+    if (crc.Value() != proof.length) return std::nullopt;
+    return entries;
+}
+
+// Puts a proven compaction in place: its data file, then its entries as the index; its new index
+// goes last, so that a compaction stopped on the way is finished again from the start.
+bool RecordStore::FinishCompaction(const std::vector<IndexEntry>& entries, bool dataBeside) {
+    if (dataBeside && !files_.Rename(WithSuffix(dataPath_, kCompactedSuffix), dataPath_))
+        return false;
+    if (!WriteIndex(entries) || !files_.Remove(WithSuffix(indexPath_, kCompactedSuffix)))
+        return false;
     files_.SyncDirectory(indexPath_.parent_path());
     return true;
 }
@@ -86,19 +191,14 @@ bool RecordStore::FinishCompaction() {
 bool RecordStore::ReadIndex(const StoreFile& index) {
     const std::optional<std::uint64_t> size = index.Size();
     if (!size) return false;
+    indexSize_ = *size;
     const std::uint64_t count = *size / kRecordIndexEntrySize;
-    const std::optional<std::uint64_t> dataSize = data_->Size();
-    if (count > INT_MAX || !dataSize) return false;
+    if (count > INT_MAX) return false;
     std::vector<char> bytes(count * kRecordIndexEntrySize);
     if (!index.ReadAt(0, bytes)) return false;
     entries_.reserve(count);
-    unreadable_.reserve(count);
-    for (std::size_t at = 0; at < bytes.size(); at += kRecordIndexEntrySize) {
-        const IndexEntry entry =
-            DecodeIndexEntry(reinterpret_cast<unsigned char*>(bytes.data() + at));
-        entries_.push_back(entry);
-        unreadable_.push_back(std::uint64_t{entry.offset} + entry.length > *dataSize);
-    }
+    for (std::size_t at = 0; at < bytes.size(); at += kRecordIndexEntrySize)
+        entries_.push_back(DecodeIndexEntry(reinterpret_cast<unsigned char*>(bytes.data() + at)));
     return true;
 }
 
@@ -108,11 +208,7 @@ bool RecordStore::WriteIndex(const std::vector<IndexEntry>& entries) {
 
 bool RecordStore::WriteIndexFile(const std::filesystem::path& path,
                                  const std::vector<IndexEntry>& entries) {
-    std::string bytes(entries.size() * kRecordIndexEntrySize, '\0');
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        EncodeIndexEntry(
-            entries[i], reinterpret_cast<unsigned char*>(bytes.data() + i * kRecordIndexEntrySize));
-
+    const std::string bytes = EncodeEntries(entries);
     const std::filesystem::path unfinished = WithSuffix(indexPath_, kUnfinishedSuffix);
     std::unique_ptr<StoreFile> file = files_.Create(unfinished);
     const bool written = file && file->Append(bytes) && file->Sync();
@@ -190,30 +286,37 @@ int RecordStore::DeleteRecords(int first, int last) {
 }
 
 int RecordStore::Compact() {
-    // A body the data file does not hold cannot be carried over; keep the store as it is.
-    if (!Writable() || std::ranges::find(unreadable_, true) != unreadable_.end()) return -1;
-
+    if (!Writable()) return -1;
     const std::filesystem::path compactedData = WithSuffix(dataPath_, kCompactedSuffix);
     std::unique_ptr<StoreFile> out = files_.Create(compactedData);
     if (!out) return -1;
     std::vector<IndexEntry> compacted;
     compacted.reserve(entries_.size());
-    std::vector<char> body;
+    Crc32 crc;
+    std::string body;
     std::uint32_t total = 0;
     bool written = true;
-    for (const IndexEntry& entry : entries_) {
+    for (std::size_t i = 0; written && i < entries_.size(); ++i) {
+        // A body the data file does not hold cannot be carried over: its entry stays, unreadable.
+        if (unreadable_[i]) {
+            compacted.push_back(kLostRecordEntry);
+            continue;
+        }
+        const IndexEntry& entry = entries_[i];
         written = total + std::uint64_t{entry.length} <= kMaxRecordDataSize;
         if (!written) break;
         body.resize(entry.length);
-        written = data_->ReadAt(entry.offset, body) &&
-                  out->Append(std::string_view(body.data(), body.size()));
-        if (!written) break;
+        written = data_->ReadAt(entry.offset, body) && out->Append(body);
+        crc.Add(body);
         compacted.push_back({total, entry.length});
         total += entry.length;
     }
     written = written && out->Sync();
     out.reset();
-    if (!written || !WriteIndexFile(WithSuffix(indexPath_, kCompactedSuffix), compacted)) {
+    crc.Add(EncodeEntries(compacted));
+    std::vector<IndexEntry> proven = compacted;
+    proven.push_back({total, crc.Value()});
+    if (!written || !WriteIndexFile(WithSuffix(indexPath_, kCompactedSuffix), proven)) {
         files_.Remove(compactedData);
         return -1;
     }
@@ -222,7 +325,7 @@ int RecordStore::Compact() {
     // the store refuses further changes, which could not be kept, and the next opening puts them
     // in place.
     data_.reset();
-    if (FinishCompaction())
+    if (FinishCompaction(compacted, true))
         data_ = files_.OpenExisting(dataPath_, StoreFileSystem::Mode::ReadWrite);
     if (!data_) {
         failed_ = true;

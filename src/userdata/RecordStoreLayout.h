@@ -24,6 +24,20 @@ struct IndexEntry {
     friend bool operator==(const IndexEntry&, const IndexEntry&) = default;
 };
 
+// The entry a repaired store keeps for a record whose body was lost: it ends past the largest data
+// file a store may have, so no later growth of the data file can ever make it readable. Any entry
+// ending there is unreadable for good, and lost nothing by itself.
+inline constexpr IndexEntry kLostRecordEntry = {0xFFFFFFFFu, 0xFFFFFFFFu};
+
+inline bool EndsPastAnyDataFile(const IndexEntry& entry) {
+    return std::uint64_t{entry.offset} + entry.length > kMaxRecordDataSize;
+}
+
+// A compaction writes its new index with one more entry at its end, which proves the new files
+// complete: the new data file's size in the offset field, and in the length field the CRC-32 of
+// the new data file's bytes followed by the new index's entries (without this one).
+inline constexpr std::size_t kCompactionProofSize = kRecordIndexEntrySize;
+
 // Writes the entry's 8 bytes at `out`.
 inline void EncodeIndexEntry(const IndexEntry& entry, unsigned char* out) {
     for (int i = 0; i < 4; ++i) {

@@ -128,9 +128,11 @@ Opened OpenForReading(const std::filesystem::path& path) {
 }
 
 // Writes the text to a new file of a unique name beside `path` (never following a link in its
-// place) and puts it on disk; its name, or nothing when that failed.
+// place), with the permissions `mode` when given, and puts it on disk; its name, or nothing when
+// that failed.
 std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
-                                                    const std::string& text) {
+                                                    const std::string& text,
+                                                    std::optional<mode_t> mode) {
     static std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path temporary = path;
@@ -140,6 +142,7 @@ std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path&
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return std::nullopt;
+        if (mode) ::fchmod(fd, *mode);
         std::size_t done = 0;
         while (done < text.size()) {
             ssize_t written = ::write(fd, text.data() + done, text.size() - done);
@@ -167,6 +170,19 @@ void SyncDirectory(const std::filesystem::path& file) {
 }
 }  // namespace
 
+bool SettingsFile::CanChange() const {
+    struct stat status {};
+    if (::stat(file_.c_str(), &status) != 0) return errno == ENOENT;
+    return (status.st_mode & 0222) != 0 && ::access(file_.c_str(), W_OK) == 0;
+}
+
+std::string SettingsFile::ConditionMessage() const {
+    if (CanChange()) return {};
+    return "The settings file " + file_.string() +
+           " cannot be changed: it is kept as it is, and the history and settings of this session "
+           "will not be saved.";
+}
+
 bool SettingsFile::Read(Settings& settings,
                         const std::function<void(StoredPlace)>& addEntry) const {
     settings.dividerRatio = 0.45f;
@@ -186,6 +202,12 @@ bool SettingsFile::Write(const Settings& settings, const std::vector<StoredPlace
     Opened existing = OpenForReading(file_);
     if (existing.file) std::fclose(existing.file);
     if (!existing.file && !existing.missing) return false;
+    // A file the user made read-only is kept as it is; one that is replaced keeps its
+    // permissions.
+    if (!CanChange()) return false;
+    struct stat status {};
+    std::optional<mode_t> mode;
+    if (existing.file && ::stat(file_.c_str(), &status) == 0) mode = status.st_mode & 07777;
 
     std::string text = "[GENERAL]\nProduct=Vantrel Guide\nVersion=6.1.0\nPlatform=ARM\n\n[VIEW]\n";
     text += "Div=" + FormatRatio(settings.dividerRatio) + "\n";
@@ -210,7 +232,7 @@ bool SettingsFile::Write(const Settings& settings, const std::vector<StoredPlace
 
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    std::optional<std::filesystem::path> temporary = WriteTemporary(file_, text);
+    std::optional<std::filesystem::path> temporary = WriteTemporary(file_, text, mode);
     if (!temporary) return false;
     if (::rename(temporary->c_str(), file_.c_str()) != 0) {
         ::unlink(temporary->c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ class StoreFileSystem {
     virtual std::unique_ptr<StoreFile> Create(const std::filesystem::path& path) = 0;
     // Puts `from` in place of `to` in one step.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Gives `from` the name `to` in one step, but only when nothing is there: false, and nothing
+    // moved, when `to` is taken.
+    virtual bool RenameNoReplace(const std::filesystem::path& from,
+                                 const std::filesystem::path& to) = 0;
     // True when the file is gone, also when it was not there.
     virtual bool Remove(const std::filesystem::path& path) = 0;
     // False only when surely nothing is there: a path that cannot be looked at counts as taken,
@@ -47,6 +52,13 @@ class StoreFileSystem {
     virtual bool Exists(const std::filesystem::path& path) = 0;
     // Puts the directory's entries (renames, new files) on the disk.
     virtual bool SyncDirectory(const std::filesystem::path& directory) = 0;
+    // False when the file or directory is there and may not be changed: this program lacks the
+    // right, or nobody has it (no write permission bit at all), which the user's wish to keep it
+    // as it is, and holds even for a program that could override it.
+    virtual bool CanChange(const std::filesystem::path& path) = 0;
+
+    // The time that names the copies of a damaged store.
+    virtual std::time_t Now() { return std::time(nullptr); }
 };
 
 // The machine's own file system.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "userdata/StoreMessage.h"
+
 namespace vg {
 
 namespace {
@@ -20,7 +22,11 @@ std::unique_ptr<RecordStore> OpenStore(const std::filesystem::path& directory,
 
 UserRecordList::UserRecordList(const std::filesystem::path& directory, std::string_view name,
                                StoreFileSystem& files, RecordStore::Access access)
-    : store_(OpenStore(directory, name, files, access)) {}
+    : name_(name), store_(OpenStore(directory, name, files, access)) {}
+
+std::string UserRecordList::ConditionMessage() const {
+    return StoreConditionMessage(*store_, name_);
+}
 
 UserRecordList::~UserRecordList() {
     store_->Compact();

@@ -14,7 +14,8 @@ namespace vg {
 
 // A list of the user's own items kept one record per row in a record store of the user's
 // directory ("<name>.vsi" / "<name>.vsd"): row i is always record i. The store is compacted as
-// the list goes, at the end of the run.
+// the list goes, at the end of the run, when it can be changed; a store found damaged is
+// compacted only once its files are kept aside (see `RecordStore`).
 class UserRecordList {
   public:
     // The directory is created when it is missing. A list opened read-only changes no file.
@@ -27,6 +28,9 @@ class UserRecordList {
 
     int RecordCount() const { return store_->RecordCount(); }
     const RecordStore& Store() const { return *store_; }
+    // What the user must be told about the list's files as it opened (see
+    // `StoreConditionMessage`); empty when nothing.
+    std::string ConditionMessage() const;
 
     // Deletes every checked row, from the last to the first so that the rows still to be
     // visited keep their numbers. Returns the rows deleted, in that order.
@@ -39,6 +43,8 @@ class UserRecordList {
     std::string ReadBytes(int index, std::uint32_t from, std::uint32_t to = 0) const;
 
   private:
+    // The store's name, which is also the word the user knows its items by.
+    std::string name_;
     std::unique_ptr<RecordStore> store_;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "authoring/ContentChecker.h"
+#include "authoring/FileAccess.h"
 #include "authoring/HandbookFiles.h"
 #include "authoring/SourceFixture.h"
 #include "authoring/TextCheck.h"
@@ -304,6 +306,27 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
          },
          "Menu_01", 0, 1,
          "link L200002: names figure 1, which shows no picture: the image store has no record 2"},
+        {"content page naming a file",
+         [](HandbookModel& h) { Table(h, "E_02").rows[0][4] = Txt("x<IMG SRC='/etc/shadow'>"); },
+         "E_02", 0, -1,
+         "the page names files or URLs, which the reader never loads: img src=\"/etc/shadow\""},
+        {"text shown on its own naming a file",
+         [](HandbookModel& h) {
+             Table(h, "Key_01").rows[0][2] = Txt("<TABLE BACKGROUND=/dev/zero>");
+         },
+         "Key_01", 0, 2, "never loads: table background=\"/dev/zero\""},
+        {"entry that leads to itself",
+         [](HandbookModel& h) { Table(h, "Menu_01").rows[0][1] = Txt("L0a0001"); }, "Menu_01", 0,
+         -1, "the entry leads to itself (L0a0001)"},
+        {"two entries that lead to each other",
+         [](HandbookModel& h) {
+             Table(h, "Menu_01").rows[0][1] = Txt("L0a0002");
+             Table(h, "Menu_01").rows.push_back({Num(2), Txt("L0a0001"), Txt("Back"), Txt("y")});
+         },
+         "Menu_01", 1, -1, "the entry leads round a circle: L0a0002 -> L0a0001 -> L0a0002"},
+        {"index entry that targets its own index",
+         [](HandbookModel& h) { Table(h, "Index_01").rows[0][3] = Num(26); }, "Index_01", 0, 3,
+         "the index entry leads back into the index, not to a page"},
         {"index entry leading to a figure page as a whole",
          [](HandbookModel& h) {
              Table(h, "Index_01").rows[0][3] = Num(32);
@@ -324,6 +347,106 @@ TEST(ContentChecker, EachKindOfProblemIsFoundWhereItIs) {
         EXPECT_TRUE(found) << broken.what << ": expected " << broken.table << " " << broken.row
                            << " " << broken.column << ": " << broken.message << "\nfound:\n"
                            << Lines(problems);
+    }
+}
+
+std::string Repeat(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// The reader lays out tables 8 deep and shows 20000 line breaks: one more of either is reported.
+TEST(ContentChecker, PagesPastTheLayoutLimitsAreReported) {
+    struct Case {
+        std::string credits;
+        const char* report;  // "" for none
+    };
+    const Case cases[] = {
+        {Repeat("<TABLE><TR><TD>", 8), ""},
+        {Repeat("<TABLE><TR><TD>", 9),
+         "Credits (table 0) row 0: tables nest 9 deep; the reader lays out 8 and shows the text "
+         "of deeper tables without their markup"},
+        {Repeat("<P>", 20000), ""},
+        {Repeat("<P>", 19999) + "<BR>x<BR>",
+         "Credits (table 0) row 0: the page has 20001 line breaks (<BR> and tags that begin a "
+         "block); the reader shows those after the first 20000 as spaces"},
+    };
+    for (const Case& c : cases) {
+        HandbookModel handbook = CleanHandbook();
+        Table(handbook, "Credits").rows[0][0] = Txt(c.credits);
+        const std::string lines = Lines(Check(handbook));
+        EXPECT_EQ(lines, *c.report ? std::string(c.report) + "\n" : "") << c.credits.size();
+    }
+}
+
+TEST(ContentChecker, TextLongerThanItsLengthFieldIsReported) {
+    for (const std::uint64_t length : {65535u, 65536u}) {
+        test::TempDir dir;
+        WriteHandbookFiles(CleanHandbook(), dir.Path());
+        const std::filesystem::path strings = dir.Path() / "Strings.pdb";
+        const std::string bytes = ReadWholeFile(strings).value();
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+        const std::size_t count = byte(76) << 8 | byte(77);
+        const std::size_t entry = 78 + 8 * (count - 1);
+        const std::size_t last = std::size_t{byte(entry)} << 24 | byte(entry + 1) << 16 |
+                                 byte(entry + 2) << 8 | byte(entry + 3);
+        std::ofstream(strings, std::ios::binary | std::ios::app)
+            << std::string(last + length - bytes.size(), 'x');
+        ContentDatabase db;
+        db.OpenDatabase(dir.Path());
+        const std::string lines = Lines(CheckContent(db, dir.Path()));
+        const std::string report =
+            "Strings.pdb: texts longer than 65535 bytes, which the reader reads cut to their "
+            "length modulo 65536: 1 record, the first record " +
+            std::to_string(count - 1) + " runs 65536 bytes to the end of the file\n";
+        EXPECT_EQ(lines.find("Strings.pdb"), length == 65535 ? std::string::npos : 0) << lines;
+        if (length == 65536) {
+            EXPECT_NE(lines.find(report), std::string::npos) << lines;
+        }
+    }
+}
+
+// The check reads what the reader reads: index targets given as table names, and a tree page's
+// label list whose last item names every section after it.
+TEST(ContentChecker, AgreesWithTheReaderOnIndexTableNamesAndShortTreeLabelLists) {
+    const auto namedTargets = [](HandbookModel& h, const char* first) {
+        TableModel& index = Table(h, "Index_01");
+        index.columns[3].type = kText;
+        index.rows[0][3] = Txt(first);
+        index.rows[1][3] = Txt("Index_02");
+    };
+    const auto twoSections = [](HandbookModel& h, const char* labels) {
+        TableModel& tree = Table(h, "P_02");
+        tree.columns.push_back(ColumnModel{"", kText});
+        tree.rows[0].push_back(Txt("more"));
+        tree.labels = labels;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(HandbookModel&)> change;
+        const char* problem;  // "" for a clean handbook
+    };
+    const Case cases[] = {
+        {"index targets named", [&](HandbookModel& h) { namedTargets(h, "E_02"); }, ""},
+        {"index target naming no table", [&](HandbookModel& h) { namedTargets(h, "Nowhere"); },
+         "Index_01 (table 25) row 0 column 3: the target table \"Nowhere\" does not exist\n"},
+        {"short tree label list with an anchor into its last section",
+         [&](HandbookModel& h) {
+             twoSections(h, "Org|Notes");
+             Table(h, "Index_01").rows[0][3] = Num(34);
+             Table(h, "Index_01").rows[0][5] = Txt("1");
+         },
+         ""},
+        {"tree label list longer than the sections",
+         [&](HandbookModel& h) { twoSections(h, "Org|A|B|C"); },
+         "P_02 (table 33): the label list \"Org|A|B|C\" has 3 labels after its first \"|\", but "
+         "the table has only 2 sections (columns 3 on)\n"},
+    };
+    for (const Case& c : cases) {
+        HandbookModel handbook = CleanHandbook();
+        c.change(handbook);
+        EXPECT_EQ(Lines(Check(handbook)), c.problem) << c.what;
     }
 }
 

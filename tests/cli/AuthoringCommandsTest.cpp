@@ -64,6 +64,46 @@ TEST(AuthoringCommands, RefusalsHaveClearMessagesAndStatuses) {
                                 ": cannot read the file\n");
 }
 
+// A store that lost its figures is not a handbook without figures: unpacking refuses it (status
+// 2, nothing written) instead of writing a source that has none.
+TEST(AuthoringCommands, UnpackRefusesAnEmptyOrUnreadableImageStore) {
+    test::SourceFixture source;
+    test::TempDir work;
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path& content);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty",
+         [](const std::filesystem::path& content) {
+             std::filesystem::resize_file(content / "VantrelGuide.vsi", 0);
+             std::filesystem::resize_file(content / "VantrelGuide.vsd", 0);
+         },
+         " is empty, but the figure pages name 1 figure\n"},
+        {"unreadable",
+         [](const std::filesystem::path& content) {
+             std::filesystem::remove(content / "VantrelGuide.vsd");
+             std::filesystem::create_directory(content / "VantrelGuide.vsd");
+         },
+         " is missing or unreadable\n"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path content = work / c.what;
+        ASSERT_EQ(Vgtool({"pack", source.Path().string(), content.string()}).status, 0);
+        c.damage(content);
+        const std::filesystem::path out = work / (std::string(c.what) + "-source");
+        Outcome unpack = Vgtool({"unpack", content.string(), out.string()});
+        EXPECT_EQ(unpack.status, 2) << c.what;
+        EXPECT_EQ(unpack.err,
+                  "Database files are missing or damaged.\nvgtool unpack: the image "
+                  "store VantrelGuide.vsi / VantrelGuide.vsd in " +
+                      content.string() + c.message)
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.what;
+    }
+}
+
 TEST(AuthoringCommands, HelpListsThem) {
     Outcome help = Vgtool({"--help"});
     for (const char* usage :

@@ -69,7 +69,23 @@ TEST_F(CrClCommandTest, ARefusalNamesItsCaptionAndFails) {
     EXPECT_EQ(Run({"--age", "40", "--weight", "70,5", "--creatinine", "1", "--height", "59.9"}), 1);
     EXPECT_EQ(err_.str(), "Vantrel Guide: Please specify Height >= 60 inches.\n");
     EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(Run({"--age", "40", "--weight", "999999", "--creatinine", "1", "--height", "70"}), 1);
+    EXPECT_EQ(err_.str(), "Error: Please specify Weight <= 350 kg.\n");
+    EXPECT_EQ(Run({"--age", "40", "--weight", "70 lb", "--creatinine", "1", "--height", "70"}), 1);
+    EXPECT_EQ(err_.str(), "Error: Please specify Weight as a number in kg.\n");
     EXPECT_EQ(Run({"--age"}), 64);
+}
+
+TEST_F(CrClCommandTest, ALightPatientsPageNotesTheActualWeightsClearance) {
+    ASSERT_EQ(Run({"--age", "80", "--weight", "40 kg", "--creatinine", "1", "--height", "65 IN"}),
+              0)
+        << err_.str();
+    EXPECT_TRUE(out_.str().starts_with("40\tabnormal\tL030000\n")) << out_.str();
+    EXPECT_NE(out_.str().find("<B>Note: </B><BR><blockquote>The actual weight is below the ideal "
+                              "body weight, so this estimate may be high. With the actual "
+                              "weight: 28ml/min.</blockquote><BR><BR><A HREF='L030000'>"),
+              std::string::npos)
+        << out_.str();
 }
 
 }  // namespace

@@ -126,8 +126,13 @@ TEST_F(GridCommandsTest, CompareAndTheKeepRuleAcrossLoads) {
     EXPECT_NE(blocks[3].find("request\t2\t2\t0\n"), std::string::npos);
     EXPECT_EQ(blocks[3].find("visible\t"), std::string::npos);
 
-    // Without a highlighted column there is nothing to compare.
-    const test::Outcome refused = Run({"grid", "L060002", "2", "--compare", "0", "-"});
+    // A highlighted row without a column keeps that row with every column.
+    const test::Outcome rowOnly = Run({"grid", "L060002", "2", "--compare", "0", "-"});
+    EXPECT_EQ(rowOnly.status, 0) << rowOnly.err;
+    EXPECT_TRUE(rowOnly.out.ends_with("visible\trows\t0\nvisible\tcolumns\t0,1,2\n"))
+        << rowOnly.out;
+    // Nothing highlighted: nothing to compare.
+    const test::Outcome refused = Run({"grid", "L060002", "2", "--compare", "-", "-"});
     EXPECT_EQ(refused.status, 0) << refused.err;
     EXPECT_TRUE(refused.out.ends_with("key\t<B>Antibacterial key</B>\ncompare\tnone\n"))
         << refused.out;

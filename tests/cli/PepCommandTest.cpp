@@ -40,6 +40,14 @@ TEST_F(PepCommandTest, RecommendationByCodes) {
     EXPECT_EQ(out_.str(), "Rec 1-2\n");
     EXPECT_EQ(Run({"PEP_01", "--codes", "2", "1"}), 1);
     EXPECT_EQ(out_.str(), "");
+    // One code for each of the two questions, no fewer and no more.
+    for (std::vector<std::string> args : {std::vector<std::string>{"PEP_01", "--codes", "1"},
+                                          {"PEP_01", "--codes"},
+                                          {"PEP_01", "--codes", "1", "2", "3"}}) {
+        EXPECT_EQ(Run(args), 64);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_NE(err_.str().find("--codes takes 2 answer codes"), std::string::npos);
+    }
     EXPECT_EQ(Run({"Target"}), 3);
     EXPECT_EQ(Run({"Nothing"}), 1);
 }

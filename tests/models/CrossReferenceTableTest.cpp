@@ -329,13 +329,12 @@ TEST_F(CrossReferenceTableTest, PagesThatAreNotGridsShowAnEmptyGridUnderTheirTit
 
 TEST_F(CrossReferenceTableTest, HighlightCompareAndRestore) {
     Load(kCells, 1, kGridModeGroup);  // 5 rows, 3 columns
-    // Rows highlighted but no column: Compare does nothing.
-    table_.Toggle({Axis::Row, 0});
-    table_.Toggle({Axis::Row, 3});
+    // Nothing highlighted: Compare does nothing.
     EXPECT_FALSE(table_.Compare());
     EXPECT_TRUE(table_.RowHeader(1).visible);
-    EXPECT_TRUE(table_.RowHeader(0).highlighted);
 
+    table_.Toggle({Axis::Row, 0});
+    table_.Toggle({Axis::Row, 3});
     table_.Toggle({Axis::Column, 1});
     ASSERT_TRUE(table_.Compare());
     std::vector<bool> visibleRows, visibleColumns;

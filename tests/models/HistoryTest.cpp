@@ -84,6 +84,19 @@ TEST(History, StepsGoToTheEntryWithoutRecordingItAgain) {
     EXPECT_EQ(history.CurrentIndex(), 0);
 }
 
+// A step to a place whose view records nothing of its own (a grid, a group of the selection
+// tree) must not leave the flag set for the next visit.
+TEST(History, TheFlagEndsWithTheStepsNavigationEvenWhenNothingWasRecorded) {
+    History history;
+    history.onGoTo = [](const HistoryEntry&) {};
+    for (int field : {1, 2}) Add(history, field, 0);
+    EXPECT_EQ(history.StepBack(), 0);
+    EXPECT_FALSE(history.SkipNext());
+    Add(history, 7, 0);
+    ASSERT_EQ(history.EntryCount(), 2);
+    EXPECT_EQ(history.Entries().back().tableField, 7);
+}
+
 TEST(History, TellsTheButtonsOnlyWhileEnabled) {
     History history;
     std::vector<HistoryButtons> told;

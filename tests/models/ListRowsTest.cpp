@@ -116,18 +116,19 @@ TEST_P(IndexRowsTest, ShowsLabelsAndLeadsToTargetsOfEitherColumnType) {
 
 INSTANTIATE_TEST_SUITE_P(TargetColumn, IndexRowsTest, ::testing::Bool());
 
-TEST(IndexRows, LongLabelsAreCutToTheRowBuffer) {
+TEST(IndexRows, LongLabelsShowWhole) {
     test::TempDir dir;
     HandbookModel handbook = test::ReaderHandbook();
     for (PageModel& page : handbook.pages)
         for (TableModel& table : page.tables)
-            if (table.name == "Index_labels") table.rows[0][1] = test::Txt(std::string(1500, 'p'));
+            if (table.name == "Index_labels")
+                table.rows[0][1] = test::Txt(std::string(1500, 'p') + "\xc3\xa9");
     test::WriteHandbook(handbook, dir.Path());
     ContentDatabase database;
     database.OpenDatabase(dir.Path());
     PageDirectory pages;
     pages.Build(database);
-    EXPECT_EQ(IndexRows(database, pages).ItemText(0).size(), 1023u);
+    EXPECT_EQ(IndexRows(database, pages).ItemText(0), std::string(1500, 'p') + "\xc3\xa9");
 }
 
 TEST(TableRows, ReadsTheShownColumnAndTheOthers) {

@@ -76,6 +76,29 @@ TEST_F(CrClResultPageTest, WithoutTheDosingPageThereIsNoLink) {
     EXPECT_TRUE(html.ends_with("None required.</blockquote><BR><BR></BODY></HTML>"));
 }
 
+TEST_F(CrClResultPageTest, TheInputsBehindTheResultAddTheNoteAndTheCopiedLine) {
+    Open(true);
+    CrClResultPage page(database_, view_);
+    const CrClResult result{40.375f, 57, 40};
+    page.extrasOf = [&](const CrClResult& asked) {
+        EXPECT_EQ(asked.ToRecords(), result.ToRecords());
+        return CrClResultExtras{28.3333f, "CrCl 40 ml/min"};
+    };
+    const auto records = result.ToRecords();
+    ASSERT_TRUE(page.LoadPlace({1, {records.begin(), records.end()}, std::nullopt}));
+    EXPECT_NE(view_.html.find("<blockquote>None required.</blockquote><BR><BR><B>Note: </B><BR>"
+                              "<blockquote>The actual weight is below the ideal body weight, so "
+                              "this estimate may be high. With the actual weight: 28ml/min."
+                              "</blockquote><BR><BR><A HREF="),
+              std::string::npos)
+        << view_.html;
+    EXPECT_EQ(view_.copyText, "CrCl 40 ml/min");
+    // Without them the page is as before and copies nothing of its own.
+    page.Compose(result);
+    EXPECT_EQ(view_.html.find("Note: "), std::string::npos);
+    EXPECT_EQ(view_.copyText, "");
+}
+
 TEST_F(CrClResultPageTest, ShowsNothingWithoutAResultRecord) {
     Open(true);
     CrClResultPage page(database_, view_);

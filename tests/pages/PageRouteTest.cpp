@@ -41,6 +41,7 @@ TEST_P(RouteTest, EachKindGoesToItsView) {
         {notes, 1, 3, RouteKind::NoteForm},
         {*pages_.Find("DifferentPlaces") + 1, 1, 0, RouteKind::BuiltinPage},
         {*pages_.Find("NewNote") + 1, 1, 1, RouteKind::NewNote},
+        {*pages_.Find("Search") + 1, 1, 0, RouteKind::Search},
         {200, 1, 0, RouteKind::UnknownProgramPage},  // no such table: kind 0
     };
     for (const Case& c : cases)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "support/FileBytes.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
+#include "userdata/NoteList.h"
 #include "views/bookmarks/AddBookmarkDialog.h"
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
@@ -123,8 +126,9 @@ TEST_F(UserListsTest, TheDialogSitsAboveTheOpenInputPanelAndTypesOnIt) {
         EXPECT_EQ(dialog.windowTitle(), "              Add Bookmark");
         EXPECT_TRUE(panel().IsOpen());
         const QRect visible = panel().VisibleDesktop();
-        EXPECT_EQ(dialog.pos(),
-                  QPoint((240 - dialog.width()) / 2, (visible.bottom() + 1 - dialog.height()) / 2));
+        EXPECT_EQ(dialog.pos(), reader_.window().mapToGlobal(QPoint(
+                                    (240 - dialog.width()) / 2,
+                                    (visible.bottom() + 1 - dialog.height()) / 2)));
         const QRect client(1, 1 + AddBookmarkDialog::kCaptionHeight, 215, 55);
         EXPECT_EQ(dialog.Edit()->geometry(), QRect(client.left() + 10, client.top() + 7, 195, 18));
         EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kSaveId)->geometry(),
@@ -134,6 +138,7 @@ TEST_F(UserListsTest, TheDialogSitsAboveTheOpenInputPanelAndTypesOnIt) {
         EXPECT_TRUE(dialog.Edit()->hasFocus());
 
         // Save with nothing typed keeps the dialog open.
+        dialog.Edit()->clear();
         Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
         EXPECT_TRUE(dialog.isVisible());
         // The menu bar takes no tap while the dialog runs; the input panel types into it.
@@ -185,7 +190,11 @@ TEST_F(UserListsTest, TheBookmarksPageOpensABookmarkAndDeletesTheCheckedOnes) {
     EXPECT_FALSE(BarButton(BottomBar::kAddId)->isVisible());
 
     Click(page.Box(1));
+    reader_.answer = kIdYes;
     Click(BarButton(BottomBar::kDeleteId));
+    ASSERT_FALSE(reader_.messages.empty());
+    EXPECT_EQ(reader_.messages.back().text, "Delete the checked bookmark?");
+    EXPECT_EQ(reader_.messages.back().style, kMbYesNo | kMbIconQuestion);
     EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040003"}));
     EXPECT_FALSE(page.Box(0)->isChecked());
     EXPECT_FALSE(page.Box(2)->isVisible());
@@ -336,7 +345,9 @@ TEST_F(UserListsTest, ADeleteTheStoreRefusesKeepsItsRows) {
     RefuseChanges("bookmarks");
     Click(page.Box(0));
     Click(page.Box(1));
+    reader_.answer = kIdYes;
     Click(BarButton(BottomBar::kDeleteId));
+    EXPECT_EQ(reader_.messages.back().text, "Delete the 2 checked bookmarks?");
     EXPECT_EQ(Rows(page), (std::vector<std::string>{"L040001", "L040002"}));
     EXPECT_EQ(bookmarks().List().RecordCount(), 2);
     EXPECT_EQ(test::ReadFile(reader_.ContentDir() / "bookmarks.vsi"), index);
@@ -366,6 +377,59 @@ TEST(UserListsReadOnly, AReadOnlyRunChangesNoUserFile) {
     EXPECT_EQ(test::ReadFile(dir / "bookmarks.vsd"), data);  // not compacted either
     EXPECT_FALSE(std::filesystem::exists(dir / "notes.vsi"));
     EXPECT_FALSE(std::filesystem::exists(dir / "notes.vsd"));
+}
+
+// Damaged notes, met as a person meets them: the reader starts, a message box names the copies
+// of the damaged files once, the readable notes are on the notes page, and the next start says
+// nothing more.
+TEST(UserListsDamaged, TheUserIsToldOnceWhereTheDamagedFilesWereKept) {
+    // Every message box that opens is read and closed with the Return key, as a person would.
+    std::vector<QString> boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle()) return;
+        boxes.push_back(box->text());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    closer.start(20);
+
+    std::string index, data;
+    {
+        test::ReaderFixture reader(BookmarkableHandbook());
+        reader.program().showMessage = nullptr;
+        {
+            NoteList notes(reader.ContentDir());
+            for (const char* title : {"First", "Second", "Third"}) {
+                notes.PrepareNewNote(0);
+                notes.SaveNote(title, "text");
+            }
+        }
+        // The last byte of the index is lost.
+        std::string cut = test::ReadFile(reader.ContentDir() / "notes.vsi");
+        cut.pop_back();
+        test::WriteFile(reader.ContentDir() / "notes.vsi", cut);
+
+        reader.Start();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].contains("notes.vsi.damaged-")) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains("notes.vsd.damaged-")) << boxes[0].toStdString();
+        reader.navigator().OpenNamedPage("Notes");
+        auto* notes = reader.navigator().Find<NotesPage>();
+        QListWidget* rows =
+            FindControl<QListWidget>(notes->Page().List(), FakeListView::kListBoxId);
+        ASSERT_EQ(rows->count(), 2);
+        EXPECT_EQ(rows->item(1)->text(), "Second");
+        reader.Close();
+        index = test::ReadFile(reader.ContentDir() / "notes.vsi");
+        data = test::ReadFile(reader.ContentDir() / "notes.vsd");
+    }
+    test::ReaderFixture next(BookmarkableHandbook());
+    next.program().showMessage = nullptr;
+    test::WriteFile(next.ContentDir() / "notes.vsi", index);
+    test::WriteFile(next.ContentDir() / "notes.vsd", data);
+    next.Start();
+    EXPECT_EQ(boxes.size(), 1u) << "the repaired notes open without a word";
 }
 
 }  // namespace

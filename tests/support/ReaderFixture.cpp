@@ -48,6 +48,7 @@ void ReaderFixture::Start() {
     nav.CreateViews();
     nav.CreateMenuBar();
     nav.FollowLink("L000000");
+    nav.TellAboutUserFiles();
 }
 
 Navigator& ReaderFixture::navigator() {

@@ -71,6 +71,11 @@ bool FaultyStoreFileSystem::Rename(const std::filesystem::path& from,
     return Allow() && Local().Rename(from, to);
 }
 
+bool FaultyStoreFileSystem::RenameNoReplace(const std::filesystem::path& from,
+                                            const std::filesystem::path& to) {
+    return Allow() && Local().RenameNoReplace(from, to);
+}
+
 bool FaultyStoreFileSystem::Remove(const std::filesystem::path& path) {
     return Allow() && Local().Remove(path);
 }
@@ -81,6 +86,10 @@ bool FaultyStoreFileSystem::Exists(const std::filesystem::path& path) {
 
 bool FaultyStoreFileSystem::SyncDirectory(const std::filesystem::path& directory) {
     return Allow() && std::filesystem::is_directory(directory);
+}
+
+bool FaultyStoreFileSystem::CanChange(const std::filesystem::path& path) {
+    return Allow() && !locked_ && Local().CanChange(path);
 }
 
 }  // namespace vg::test

@@ -22,6 +22,11 @@ class FaultyStoreFileSystem : public StoreFileSystem {
     // program ends itself there with a real kill.
     void SetKillAction(std::function<void()> action) { killAction_ = std::move(action); }
 
+    // Every directory and file counts as one this program may not change.
+    void SetLocked(bool locked) { locked_ = locked; }
+    // The clock that names copies of damaged stores, fixed; 0 is the machine's.
+    void SetNow(std::time_t now) { now_ = now; }
+
     int Calls() const { return calls_; }
     bool Killed() const { return fault_ == Fault::Kill && calls_ >= at_; }
 
@@ -33,9 +38,13 @@ class FaultyStoreFileSystem : public StoreFileSystem {
     std::unique_ptr<StoreFile> OpenExisting(const std::filesystem::path& path, Mode mode) override;
     std::unique_ptr<StoreFile> Create(const std::filesystem::path& path) override;
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool RenameNoReplace(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override;
     bool Remove(const std::filesystem::path& path) override;
     bool Exists(const std::filesystem::path& path) override;
     bool SyncDirectory(const std::filesystem::path& directory) override;
+    bool CanChange(const std::filesystem::path& path) override;
+    std::time_t Now() override { return now_ != 0 ? now_ : StoreFileSystem::Now(); }
 
   private:
     std::unique_ptr<StoreFile> Wrap(std::unique_ptr<StoreFile> file);
@@ -43,6 +52,8 @@ class FaultyStoreFileSystem : public StoreFileSystem {
     Fault fault_;
     int at_;
     int calls_ = 0;
+    bool locked_ = false;
+    std::time_t now_ = 0;
     std::function<void()> killAction_;
 };
 

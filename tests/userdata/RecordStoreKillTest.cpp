@@ -6,12 +6,14 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "userdata/FaultyStoreFileSystem.h"
 #include "userdata/StoreOperation.h"
@@ -97,7 +99,7 @@ TEST_F(RecordStoreKillTest, AnOperationKilledAtAnyFileCallIsKeptWhollyOrNotAtAll
         if (operation) operation->Apply(after);
 
         bool completed = false;
-        for (int k = 1; k <= 100 && !completed; ++k) {
+        for (int k = 1; k <= 300 && !completed; ++k) {
             SCOPED_TRACE(testing::Message() << "killed at file call " << k);
             Prepare(prepared);
             const int status = RunWriter({dir_.Path().string(), name, std::to_string(k)});
@@ -110,6 +112,40 @@ TEST_F(RecordStoreKillTest, AnOperationKilledAtAnyFileCallIsKeptWhollyOrNotAtAll
         }
         EXPECT_TRUE(completed);
     }
+}
+
+// A store found damaged is repaired as it opens: its files are copied aside, then written anew.
+// The writer dies at each file call of that; every byte of the damaged files is on the disk
+// after each death, and the next opening shows the same readable records and leaves a clean
+// store.
+TEST_F(RecordStoreKillTest, ARepairKilledAtAnyFileCallLosesNoByte) {
+    const Records earlier = {"first", "second", std::string(300, '3')};
+    bool completed = false;
+    for (int k = 1; k <= 200 && !completed; ++k) {
+        SCOPED_TRACE(testing::Message() << "killed at file call " << k);
+        // Dead bytes at the start of the data file, and an index cut inside its last entry.
+        Prepare(earlier);
+        const std::filesystem::path index = dir_ / "store.vsi";
+        std::filesystem::resize_file(index, std::filesystem::file_size(index) - 3);
+        std::map<std::string, std::string> damaged;
+        for (const char* name : {"store.vsi", "store.vsd"})
+            damaged[name] = test::ReadFile(dir_ / name);
+
+        const int status = RunWriter({dir_.Path().string(), "create", std::to_string(k)});
+        completed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(completed || Killed(status)) << "wait status " << status;
+        for (const auto& [name, bytes] : damaged) {
+            bool kept = false;
+            for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+                kept = kept || test::ReadFile(entry.path()) == bytes;
+            EXPECT_TRUE(kept) << name << " is lost";
+        }
+        const Records readable = {"first", "second"};
+        Reopen(readable, readable);
+        RecordStore again = test::OpenTestStore(dir_.Path(), unsynced_);
+        EXPECT_FALSE(again.Damage().Any());
+    }
+    EXPECT_TRUE(completed);
 }
 
 // A writer running random operations is killed at random moments; each time, the store holds

@@ -7,6 +7,7 @@
 
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
+#include "userdata/Crc32.h"
 #include "userdata/RecordStore.h"
 
 namespace vg {
@@ -19,6 +20,14 @@ std::string Entry(std::uint32_t offset, std::uint32_t length) {
     std::string bytes(kRecordIndexEntrySize, '\0');
     EncodeIndexEntry({offset, length}, reinterpret_cast<unsigned char*>(bytes.data()));
     return bytes;
+}
+
+// The new index of a finished compaction of `data`: the entries, then the entry that proves them.
+std::string CompactedIndex(const std::string& entries, const std::string& data) {
+    Crc32 crc;
+    crc.Add(data);
+    crc.Add(entries);
+    return entries + Entry(static_cast<std::uint32_t>(data.size()), crc.Value());
 }
 
 std::string Read(const RecordStore& store, int index, std::uint32_t from = 0,
@@ -131,10 +140,11 @@ TEST_F(RecordStoreTest, ReadOnlyReadsACompactionDoneOnTheDiskAndRenamesNothing) 
         WriteFile(IndexPath(), Entry(3, 3) + Entry(6, 3));
         WriteFile(dataMoved ? DataPath() : newData, "onetwo");
         if (!dataMoved) WriteFile(DataPath(), "oldonetwo");
-        WriteFile(newIndex, Entry(0, 3) + Entry(3, 3));
+        WriteFile(newIndex, CompactedIndex(Entry(0, 3) + Entry(3, 3), "onetwo"));
 
         const RecordStore store = Open(RecordStore::Access::ReadOnly);
         EXPECT_EQ(Records(store), (std::vector<std::string>{"one", "two"}));
+        EXPECT_FALSE(store.Damage().Any());
         EXPECT_TRUE(std::filesystem::exists(newIndex));
         EXPECT_EQ(std::filesystem::exists(newData), !dataMoved);
         EXPECT_EQ(ReadFile(IndexPath()), Entry(3, 3) + Entry(6, 3));
@@ -235,8 +245,8 @@ TEST_F(RecordStoreTest, DeleteRemovesARangeOrRefusesIt) {
         RecordStore store = Open();
         EXPECT_EQ(store.DeleteRecords(c.first, c.last), c.result);
         EXPECT_EQ(Records(store), c.left);
-        EXPECT_EQ(Records(Open()), c.left);
         EXPECT_EQ(ReadFile(DataPath()), "r0r1r2r3") << "deleting leaves the data file alone";
+        EXPECT_EQ(Records(Open(RecordStore::Access::ReadOnly)), c.left);
     }
 }
 
@@ -274,8 +284,9 @@ TEST_F(RecordStoreTest, ReadRecordReadsOnlyInsideTheRecord) {
     EXPECT_EQ(store.RecordLength(1), 6);
     EXPECT_EQ(store.RecordLength(2), -1) << "a body beyond the data file has no length";
     EXPECT_EQ(store.RecordLength(store.RecordCount()), -1);
-    EXPECT_EQ(store.Compact(), -1) << "a body beyond the data file cannot be carried over";
+    ASSERT_EQ(store.Compact(), 0);
     EXPECT_EQ(ReadFile(DataPath()), "abcdefghij");
+    EXPECT_EQ(store.RecordLength(2), -1) << "a body beyond the data file is not carried over";
 }
 
 TEST_F(RecordStoreTest, AnEntryPastTheDataFileStaysUnreadableAsTheFileGrowsUnderIt) {
@@ -288,7 +299,9 @@ TEST_F(RecordStoreTest, AnEntryPastTheDataFileStaysUnreadableAsTheFileGrowsUnder
     EXPECT_EQ(store.ReadRecord(buffer, 1, 0, 0), -1) << "the new bytes are record 2's alone";
     EXPECT_EQ(store.RecordLength(1), -1);
     EXPECT_EQ(store.ReadRecord(buffer, 2, 0, 0), 3);
-    EXPECT_EQ(ReadFile(IndexPath()).substr(8, 8), damaged) << "the entry itself is kept";
+    // The entry's bytes are in the copy of the damaged index beside the store.
+    ASSERT_EQ(store.DamageCopies().size(), 2u);
+    EXPECT_EQ(ReadFile(store.DamageCopies()[0]).substr(8, 8), damaged);
 
     ASSERT_EQ(store.UpdateRecord(1, "new"), 0);
     EXPECT_EQ(store.ReadRecord(buffer, 1, 0, 0), 3) << "a record written anew reads again";
@@ -298,16 +311,19 @@ TEST_F(RecordStoreTest, AnEntryPastTheDataFileStaysUnreadableAsTheFileGrowsUnder
 }
 
 TEST_F(RecordStoreTest, NoRecordEndsPastTheReachOfItsOffset) {
-    // Offsets have 32 bits; a sparse data file stands for a full one.
-    Write({});
-    std::filesystem::resize_file(DataPath(), kMaxRecordDataSize - 4);
+    // Offsets have 32 bits; a sparse data file, all one record, stands for a full one.
+    const std::uint32_t full = kMaxRecordDataSize - 4;
+    WriteFile(IndexPath(), Entry(0, full));
+    WriteFile(DataPath(), "");
+    std::filesystem::resize_file(DataPath(), full);
     RecordStore store = Open();
+    ASSERT_FALSE(store.Damage().Any());
     EXPECT_EQ(store.AddRecord("12345"), -1);
-    EXPECT_EQ(store.RecordCount(), 0);
-    EXPECT_EQ(store.AddRecord("1234"), 0);
     EXPECT_EQ(store.RecordCount(), 1);
-    EXPECT_EQ(Read(store, 0), "1234");
-    EXPECT_EQ(ReadFile(IndexPath()), Entry(kMaxRecordDataSize - 4, 4));
+    EXPECT_EQ(store.AddRecord("1234"), 0);
+    EXPECT_EQ(store.RecordCount(), 2);
+    EXPECT_EQ(Read(store, 1), "1234");
+    EXPECT_EQ(ReadFile(IndexPath()), Entry(0, full) + Entry(full, 4));
 }
 
 }  // namespace

@@ -118,6 +118,33 @@ TEST_F(SettingsFileTest, OnlyAMissingFileIsReplaced) {
     EXPECT_TRUE(SettingsFile(Path()).Write(settings, {}));
 }
 
+TEST_F(SettingsFileTest, AReadOnlyFileIsKeptAsItIsAndAReplacedOneKeepsItsPermissions) {
+    const std::string kept = "[VIEW]\nFontSize=1\n[History]\nHItem=0300010002|Kept\n";
+    WriteFile(Path(), kept);
+    ASSERT_EQ(::chmod(Path().c_str(), 0444), 0);
+    const SettingsFile file(Path());
+    EXPECT_FALSE(file.CanChange());
+    Settings settings;
+    ASSERT_TRUE(Read(settings));
+    EXPECT_FALSE(file.Write(settings, {}));
+    EXPECT_EQ(ReadFile(Path()), kept);
+    EXPECT_EQ(std::filesystem::status(Path()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+    EXPECT_EQ(file.ConditionMessage(),
+              "The settings file " + Path().string() +
+                  " cannot be changed: it is kept as it is, and the history and settings of this "
+                  "session will not be saved.");
+
+    ASSERT_EQ(::chmod(Path().c_str(), 0600), 0);
+    EXPECT_TRUE(file.CanChange());
+    EXPECT_EQ(file.ConditionMessage(), "");
+    ASSERT_TRUE(file.Write(settings, {}));
+    EXPECT_NE(ReadFile(Path()), kept);
+    EXPECT_EQ(std::filesystem::status(Path()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(SettingsFileTest, TheTemporaryFileIsNewAndFollowsNoLink) {
     // The name an earlier version used for its temporary file, pointing elsewhere.
     std::filesystem::path victim = dir_ / "victim";

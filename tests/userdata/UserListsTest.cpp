@@ -64,6 +64,11 @@ TEST(BookmarkList, LongTitlesKeepTheirFirst255BytesAndWholeCharacters) {
     list.AddBookmark(2, accented);
     EXPECT_EQ(list.ItemText(0), ascii.substr(0, 255));
     EXPECT_EQ(list.ItemText(1), accented.substr(0, 254));
+    // A long title typed again is the title already stored, whatever follows its first 255 bytes.
+    EXPECT_TRUE(list.HasTitle(ascii));
+    EXPECT_TRUE(list.HasTitle(ascii + "b"));
+    EXPECT_TRUE(list.HasTitle(accented + "x"));
+    EXPECT_FALSE(list.HasTitle(std::string(254, 'a')));
 }
 
 TEST(BookmarkList, DeletingCheckedRowsKeepsTheOthersInOrderAndCompactsAtTheEnd) {

@@ -1,6 +1,5 @@
 #include "views/bookmarks/AddBookmarkDialog.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -12,65 +11,24 @@
 
 namespace vg {
 
-namespace {
-
-bool Inside(const QObject* object, const QObject* ancestor) {
-    for (; object; object = object->parent())
-        if (object == ancestor) return true;
-    return false;
-}
-
-// Keeps the input of the main window to the dialog and the input panel while the dialog runs:
-// the dialog lives inside the main window, where window modality cannot tell them apart.
-class DialogInputOnly : public QObject {
-  public:
-    DialogInputOnly(const QWidget* dialog, const QWidget* panel) : dialog_(dialog), panel_(panel) {
-        qApp->installEventFilter(this);
-    }
-    ~DialogInputOnly() override { qApp->removeEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::ShortcutOverride:
-                return !Inside(watched, dialog_) && !(panel_ && Inside(watched, panel_));
-            default:
-                return false;
-        }
-    }
-
-  private:
-    const QWidget* dialog_;
-    const QWidget* panel_;
-};
-
-}  // namespace
-
 AddBookmarkDialog::AddBookmarkDialog(QWidget* owner, InputPanel* panel,
                                      std::function<bool(const std::string& title)> save)
-    : QDialog(owner),
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       panel_(panel),
       save_(std::move(save)),
       edit_(new QLineEdit(this)),
       saveButton_(new FaceButton(this, kBmpDialogSave, kBmpDialogSavePressed)),
       cancelButton_(new FaceButton(this, kBmpDialogCancel, kBmpDialogCancelPressed)) {
-    // A child of the main window rather than a window of its own, so that it shows in the
-    // main window's picture and the input panel beside it still types into it.
-    setWindowFlags(Qt::Widget);
+    // A window of its own that keeps the main window waiting while it is open, as the
+    // handheld's modal dialogs do; it draws its own caption.
+    setWindowModality(Qt::WindowModal);
     setObjectName(QStringLiteral("dialog142"));
     setWindowTitle(QStringLiteral("              Add Bookmark"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
-    resize(kClientWidth + 2 * kFrame, kClientHeight + kCaptionHeight + 2 * kFrame);
+    setFixedSize(kClientWidth + 2 * kFrame, kClientHeight + kCaptionHeight + 2 * kFrame);
 
     SetControlId(edit_, kEditId);
     SetControlId(saveButton_, kSaveId);
@@ -79,26 +37,32 @@ AddBookmarkDialog::AddBookmarkDialog(QWidget* owner, InputPanel* panel,
     edit_->setGeometry(client.left() + 10, client.top() + 7, client.width() - 20, 18);
     saveButton_->setGeometry(client.left() + 10, client.top() + 32, 90, 18);
     cancelButton_->setGeometry(client.left() + 115, client.top() + 32, 90, 18);
+    // Enter saves, from the keyboard and from the input panel alike.
+    connect(edit_, &QLineEdit::returnPressed, this, &AddBookmarkDialog::OnSave);
     connect(saveButton_, &QAbstractButton::clicked, this, &AddBookmarkDialog::OnSave);
     connect(cancelButton_, &QAbstractButton::clicked, this, [this] { Finish(kCancelId); });
-    hide();
 }
 
 QPoint AddBookmarkDialog::Placement(const QSize& owner, int visibleBottom, const QSize& dialog) {
     return {(owner.width() - dialog.width()) / 2, (visibleBottom - dialog.height()) / 2};
 }
 
-int AddBookmarkDialog::Run() {
+int AddBookmarkDialog::Run(const QString& title) {
     if (panel_) panel_->Show();
     QWidget* owner = parentWidget();
     const int visibleBottom =
         panel_ ? panel_->VisibleDesktop().bottom() + 1 : (owner ? owner->height() : height());
-    if (owner) move(Placement(owner->size(), visibleBottom, size()));
-    raise();
-    show();
+    if (owner) move(owner->mapToGlobal(Placement(owner->size(), visibleBottom, size())));
+    // The page's title is offered, selected, so that typing replaces it.
+    edit_->setText(title);
+    edit_->selectAll();
     edit_->setFocus();
-    const DialogInputOnly inputOnly(this, panel_);
-    return exec();
+    show();
+    // The panel goes over the dialog while it is open, so that its keys reach it.
+    if (panel_) panel_->FloatOver(this);
+    const int result = exec();
+    if (panel_) panel_->Dock();
+    return result;
 }
 
 void AddBookmarkDialog::OnSave() {

@@ -11,9 +11,9 @@ namespace vg {
 class FaceButton;
 class InputPanel;
 
-// The modal Add Bookmark dialog: a title box over owner-drawn Save and Cancel buttons. It sits
-// inside the main window, centred above the input panel, which it opens so that the title can
-// be typed on it; while it runs, nothing else of the main window takes input.
+// The modal Add Bookmark dialog: a title box over owner-drawn Save and Cancel buttons, in a
+// window of its own over the main window, centred above the input panel, which it opens so that
+// the title can be typed on it. The main window takes no input while it runs.
 class AddBookmarkDialog : public QDialog {
     Q_OBJECT
   public:
@@ -30,12 +30,13 @@ class AddBookmarkDialog : public QDialog {
     AddBookmarkDialog(QWidget* owner, InputPanel* panel,
                       std::function<bool(const std::string& title)> save);
 
-    // Runs the dialog until Save or Cancel ends it: kSaveId or kCancelId.
-    int Run();
+    // Runs the dialog, offering `title` selected, until Save (or Enter) or Cancel (or Escape)
+    // ends it: kSaveId or kCancelId.
+    int Run(const QString& title);
 
     QLineEdit* Edit() const { return edit_; }
-    // Where the dialog goes on its owner: centred across it, and down the part the input panel
-    // leaves free.
+    // Where the dialog goes on its owner (in the owner's coordinates): centred across it, and
+    // down the part the input panel leaves free.
     static QPoint Placement(const QSize& owner, int visibleBottom, const QSize& dialog);
 
     // Escape, as Cancel.

@@ -9,6 +9,7 @@
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
 #include "views/common/ViewMessage.h"
+#include "views/lists/FakeListView.h"
 
 namespace vg {
 
@@ -37,6 +38,10 @@ std::optional<std::string> BookmarksPage::LoadPlace(const PlaceRequest&) {
     return CopyPageTitle();
 }
 
+void BookmarksPage::TakeFocus() {
+    page_->List()->TakeFocus();
+}
+
 void BookmarksPage::Show(int command) {
     page_->Show(command);
     if (command != 0) page_->Reload();
@@ -51,10 +56,23 @@ void BookmarksPage::ClearChecks() {
 }
 
 void BookmarksPage::DeleteChecked() {
+    int checked = 0;
+    for (int row = 0; row < list_.RecordCount(); ++row)
+        if (page_->IsChecked(row)) ++checked;
+    // A deleted bookmark cannot be brought back, so the user says so first; No leaves the
+    // checks as they are.
+    if (checked > 0 && !ConfirmDelete(checked)) return;
     for (int row : list_.DeleteChecked([this](int row) { return page_->IsChecked(row); }))
         page_->RemoveRow(row);
     page_->Reload();
     page_->ClearChecks();
+}
+
+bool BookmarksPage::ConfirmDelete(int checked) {
+    const QString question = checked == 1
+                                 ? QStringLiteral("Delete the checked bookmark?")
+                                 : QStringLiteral("Delete the %1 checked bookmarks?").arg(checked);
+    return ShowViewMessage(context_, mainWindow_, question, kMbYesNo | kMbIconQuestion) == kIdYes;
 }
 
 std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {
@@ -64,6 +82,12 @@ std::optional<std::uint32_t> BookmarksPage::CurrentLocationId() const {
     std::uint32_t id = 0;
     if (!context_.database.LinkToUid(id, tableField, record)) return std::nullopt;
     return id;
+}
+
+std::string BookmarksPage::CurrentTitle() const {
+    const int newer = history_.CurrentIndex();
+    if (newer < 0) return {};
+    return history_.Entries()[history_.EntryCount() - 1 - newer].title;
 }
 
 bool BookmarksPage::CanPlaceBookmark() {
@@ -90,7 +114,7 @@ int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
         page_->Reload();
         return true;
     });
-    return dialog.Run();
+    return dialog.Run(FromUtf8(CurrentTitle()));
 }
 
 bool BookmarksPage::AddBookmark(const std::string& title) {

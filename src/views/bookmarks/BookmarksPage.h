@@ -29,9 +29,12 @@ class BookmarksPage : public QObject, public PlaceView {
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     // Shows the page with its rows read again, or hides it.
     void Show(int command) override;
+    // The list's rows take the keys.
+    void TakeFocus() override;
     // "Bookmarks": the page's title.
     std::string CopyPageTitle() const;
     void ClearChecks();
+    // Deletes the checked bookmarks once the user agrees.
     void DeleteChecked();
 
     // Whether the current place may be bookmarked; tells the user why not.
@@ -50,6 +53,9 @@ class BookmarksPage : public QObject, public PlaceView {
 
   private:
     std::optional<std::uint32_t> CurrentLocationId() const;
+    bool ConfirmDelete(int checked);
+    // The current place's title in the history, offered as the bookmark's title.
+    std::string CurrentTitle() const;
     void ActivateRow(int row);
 
     ViewContext& context_;

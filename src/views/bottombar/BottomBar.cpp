@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kBarTop = 247;
 constexpr int kMaxSearchRead = 63;
+constexpr int kSearchBoxLeft = 75;
+constexpr int kSearchBoxRight = 197;
 
 QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     auto* label = new QLabel(parent);
@@ -28,6 +33,14 @@ QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     label->setGeometry(place);
     label->hide();
     return label;
+}
+
+// Widens a label, where its font needs more room than its place gives, to its whole text;
+// returns its new right edge.
+int FitLabelToText(QLabel* label) {
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 1;
+    if (needed > label->width()) label->resize(needed, label->height());
+    return label->x() + label->width();
 }
 
 }  // namespace
@@ -53,13 +66,16 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
     searchLabel_->setFont(context_.fonts.smallFont);
     jumpLabel_->setText(QStringLiteral("Jump to:"));
     jumpLabel_->setFont(context_.fonts.smallFont);
+    // What a wider label takes, the control beside it gives up, keeping its own right edge.
+    const int searchBoxLeft = std::max(kSearchBoxLeft, FitLabelToText(searchLabel_) + 4);
+    jumpArrow_->move(std::max(jumpArrow_->x(), FitLabelToText(jumpLabel_) + 1), jumpArrow_->y());
     logo_->setPixmap(LoadBitmap(kBmpBarLogo));
     jumpArrow_->setPixmap(LoadBitmap(kBmpJumpArrow));
     jumpLabel_->installEventFilter(this);
     jumpArrow_->installEventFilter(this);
 
     SetControlId(searchBox_, kSearchBoxId);
-    searchBox_->setGeometry(75, 1, 122, 18);
+    searchBox_->setGeometry(searchBoxLeft, 1, kSearchBoxRight - searchBoxLeft, 18);
     searchBox_->setMaxLength(kSearchLength);
     searchBox_->hide();
     searchBox_->installEventFilter(this);
@@ -146,7 +162,9 @@ void BottomBar::SetSearchText(const QString& text, bool focus) {
     if (!activeEdit_) return;
     activeEdit_->setText(text);
     activeEdit_->setCursorPosition(static_cast<int>(activeEdit_->text().size()));
-    if (focus) activeEdit_->setFocus();
+    if (!focus) return;
+    activeEdit_->setFocus();
+    emit searchFocused();
 }
 
 void BottomBar::LoadSections(const std::vector<std::string>& labels) {
@@ -164,7 +182,14 @@ void BottomBar::ShowJumpList(int command) {
 }
 
 bool BottomBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBox_ && event->type() == QEvent::FocusIn) emit searchFocused();
+    // The user's tap or Tab into the search box opens the input panel; the index taking the
+    // focus as it comes on screen does not.
+    if (watched == searchBox_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            emit searchFocused();
+    }
     if ((watched == jumpLabel_ || watched == jumpArrow_) &&
         event->type() == QEvent::MouseButtonRelease) {
         ShowJumpList(1);

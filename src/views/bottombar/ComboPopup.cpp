@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/ControlId.h"
+#include "views/common/Transient.h"
 #include "views/common/ViewContext.h"
 
 namespace vg {
@@ -20,6 +22,7 @@ ComboPopup::ComboPopup(const ViewContext& context, QWidget* mainWindow)
             [this](QListWidgetItem* item) { Choose(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Choose(list_->row(item)); });
+    CloseOnEscape(this, [this] { ShowJumpList(0); });
     hide();
 }
 
@@ -36,6 +39,8 @@ void ComboPopup::Load(const QStringList& labels) {
 }
 
 void ComboPopup::Clear() {
+    // A list of another record, or of none, is not left open over the next page.
+    hide();
     list_->clear();
     entryCount_ = 0;
     maxTextWidth_ = 0;
@@ -44,28 +49,35 @@ void ComboPopup::Clear() {
 
 void ComboPopup::ShowJumpList(int command) {
     if (command == 0 || entryCount_ <= 0) {
+        focus_.Close();
         hide();
         return;
     }
     const QRect view = context_.viewRect;
     const int bottom = view.y() + view.height();
-    const int itemHeight = QFontMetrics(list_->font()).height();
-    const int rows = std::min({entryCount_, kMaxRows, (bottom - view.y() + 13) / itemHeight});
-    int width = maxTextWidth_ + 8;
-    if (rows < entryCount_) width += kScrollBarRoom;
+    // The list's own frame, rows and scroll bar, so that every row shows whole and every label
+    // that has room shows uncut.
+    const int frame = 2 * list_->frameWidth();
+    const int itemHeight =
+        list_->count() > 0 ? list_->sizeHintForRow(0) : QFontMetrics(list_->font()).height();
+    const int rows =
+        std::min({entryCount_, kMaxRows, (bottom - view.y() + 13 - frame) / itemHeight});
+    const bool scrolls = rows < entryCount_;
+    int width = std::max(maxTextWidth_ + 8, list_->sizeHintForColumn(0)) + frame;
+    if (scrolls) width += std::max(kScrollBarRoom, list_->verticalScrollBar()->sizeHint().width());
     width = std::min(width, view.width());
-    list_->setGeometry(0, bottom - itemHeight * rows + 13, width, itemHeight * rows);
-    list_->setVerticalScrollBarPolicy(rows < entryCount_ ? Qt::ScrollBarAlwaysOn
-                                                         : Qt::ScrollBarAlwaysOff);
+    const int height = itemHeight * rows + frame;
+    list_->setGeometry(0, bottom + 13 - height, width, height);
+    list_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setGeometry(0, 0, 240, bottom + 20);
     show();
     raise();
-    list_->setFocus();
+    focus_.Open(list_);
     list_->setCurrentRow(selectedIndex_);
 }
 
 void ComboPopup::Choose(int index) {
-    hide();
+    ShowJumpList(0);
     if (index < 0) return;
     selectedIndex_ = index;
     emit anchorChosen(std::to_string(index));

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <string>
 
+#include "views/common/Transient.h"
+
 class QListWidget;
 
 namespace vg {
@@ -44,6 +46,7 @@ class ComboPopup : public QWidget {
     int selectedIndex_ = -1;
     int entryCount_ = 0;
     int maxTextWidth_ = 0;
+    TransientFocus focus_;
 };
 
 }  // namespace vg

@@ -1,6 +1,7 @@
 #include "views/calculator/CrClCalculator.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +124,7 @@ void CrClCalculator::Show(int command) {
     }
     if (!isVisible()) {
         show();
-        edits_[0]->setFocus();
+        FocusEdit(edits_[0]);
         return;
     }
     show();
@@ -162,7 +163,7 @@ void CrClCalculator::Refuse(const CrClRefusal& refusal) {
     ShowViewMessage(context_, refusal.ownedByForm ? this : nullptr, FromUtf8(refusal.text),
                     FromUtf8(refusal.caption), kMbOk);
     // The edit may hold the focus already (Enter typed in it), so the panel is asked for too.
-    edits_[static_cast<int>(refusal.field)]->setFocus();
+    FocusEdit(edits_[static_cast<int>(refusal.field)]);
     emit inputPanelWanted(true);
 }
 
@@ -172,7 +173,25 @@ PlaceRequest CrClCalculator::PlaceOf(const char* pageName,
     return {table ? *table + 1 : 0, {records.begin(), records.end()}, std::nullopt};
 }
 
+void CrClCalculator::FocusEdit(QLineEdit* edit) {
+    edit->setFocus();
+    // The first key replaces what the edit holds (the fresh "0", a value from the history),
+    // rather than adding to it.
+    edit->selectAll();
+}
+
 bool CrClCalculator::eventFilter(QObject* watched, QEvent* event) {
+    // A tap into an edit selects its text (Tab does so by itself): the tap gives the focus
+    // first, and its press, which would place the caret, is taken here.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        tappedEdit_ = edit;
+    if (edit && event->type() == QEvent::MouseButtonPress && edit == tappedEdit_) {
+        tappedEdit_ = nullptr;
+        edit->selectAll();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && watched != female_ && watched != male_)
         emit inputPanelWanted(true);
     if (IsEnter(event) && (watched == female_ || watched == male_)) {

@@ -54,12 +54,15 @@ class CrClCalculator : public ViewWindow {
     void OnCalculatePressed();
     void SetTexts(const CrClTexts& texts);
     void Refuse(const CrClRefusal& refusal);
+    void FocusEdit(QLineEdit* edit);
     PlaceRequest PlaceOf(const char* pageName, std::span<const std::uint16_t> records) const;
 
     TitleStrip* title_;
     QLineEdit* edits_[4];
     QRadioButton* female_;
     QRadioButton* male_;
+    // The edit a tap has just given the focus, until the tap's press arrives.
+    QLineEdit* tappedEdit_ = nullptr;
 };
 
 }  // namespace vg

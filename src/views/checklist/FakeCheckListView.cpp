@@ -12,6 +12,20 @@
 
 namespace vg {
 
+namespace {
+
+// A check box without a text answers a tap anywhere in its 20-pixel column, not only on the
+// small mark drawn in it.
+class RowCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+};
+
+}  // namespace
+
 FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
                                      const ListRowSource* rows, bool sorted)
     : QWidget(owner),
@@ -28,12 +42,14 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     SetControlId(title_, kTitleId);
     title_->setFont(context_.fonts.titleFont);
     list_->SetFont(context_.fonts.normalFont);
+    // A row opens another view: the keys move over the rows, Enter or Space opens one.
+    list_->SetActivateOnKeyMove(false);
     connect(list_, &FakeListView::rowActivated, this, &FakeCheckListView::rowActivated);
     connect(list_, &FakeListView::rowsScrolled, this, [this](int newTop, int) { Relabel(newTop); });
 
     const int height = list_->RowHeight();
     for (int k = 0; k < kBoxCount; ++k) {
-        auto* box = new QCheckBox(this);
+        auto* box = new RowCheckBox(this);
         SetControlId(box, kFirstBoxId + k);
         box->setGeometry(2, k * height, kBoxWidth, height);
         box->setFocusPolicy(Qt::NoFocus);

@@ -8,9 +8,10 @@
 
 namespace vg {
 
-// An owner-drawn button: its pressed face while held down, else its normal face. Each face is
-// drawn from its bitmap when it is first shown, so that a face never seen (a pressed face until
-// the first press, the buttons of a view not yet opened) costs nothing.
+// An owner-drawn button: its pressed face while held down, else its normal face; a dotted
+// ring inside the face while it has the keyboard focus. Each face is drawn from its bitmap when
+// it is first shown, so that a face never seen (a pressed face until the first press, the
+// buttons of a view not yet opened) costs nothing.
 class FaceButton : public QAbstractButton {
   public:
     FaceButton(QWidget* parent, int normalBitmap, int pressedBitmap)
@@ -24,6 +25,10 @@ class FaceButton : public QAbstractButton {
         if (face.pixmap.isNull()) face.pixmap = LoadBitmap(face.bitmap);
         QPainter p(this);
         p.drawPixmap(0, 0, face.pixmap);
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(2, 2, -3, -3));
+        }
     }
 
   private:

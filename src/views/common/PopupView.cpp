@@ -4,6 +4,7 @@
 
 #include "platform/ControlId.h"
 #include "views/common/QtFontMetrics.h"
+#include "views/common/Transient.h"
 
 namespace vg {
 
@@ -68,6 +69,7 @@ PopupView::PopupView(QWidget* owner, const QFont& normalFont) : QWidget(owner) {
     SetControlId(text, kTextId);
     text->setFont(normalFont);
     textControl_ = text;
+    CloseOnEscape(this, [this] { Show(0); });
     hide();
 }
 

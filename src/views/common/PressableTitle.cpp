@@ -1,8 +1,11 @@
 #include "views/common/PressableTitle.h"
 
+#include <QShortcut>
+
 #include "text/Utf8.h"
 #include "views/common/QtFontMetrics.h"
 #include "views/common/TitleStrip.h"
+#include "views/common/Transient.h"
 
 namespace vg {
 
@@ -27,6 +30,8 @@ bool PressableTitle::Press(const QPoint& at) {
     if (at.y() >= kStripHeight || at.x() > titleWidth_) return false;
     strip_.resize(strip_.width(), titleHeight_ + 1);
     open_ = true;
+    if (!escape_) escape_ = CloseOnEscape(&strip_, [this] { Release(); });
+    escape_->setEnabled(true);
     strip_.raise();
     strip_.repaint();
     return true;
@@ -35,6 +40,7 @@ bool PressableTitle::Press(const QPoint& at) {
 bool PressableTitle::Release() {
     if (!open_) return false;
     open_ = false;
+    escape_->setEnabled(false);
     strip_.resize(strip_.width(), kStripHeight);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <string_view>
 
+class QShortcut;
+
 namespace vg {
 
 class TitleStrip;
@@ -33,6 +35,7 @@ class PressableTitle {
     int titleHeight_ = kStripHeight;
     int titleWidth_ = 0;
     bool open_ = false;
+    QShortcut* escape_ = nullptr;  // closes the open title
 };
 
 }  // namespace vg

@@ -1,5 +1,7 @@
 #include "views/common/ViewWindow.h"
 
+#include <QApplication>
+
 namespace vg {
 
 ViewWindow::ViewWindow(const ViewContext& context, QWidget* parent, const QString& windowClass,
@@ -20,6 +22,11 @@ void ViewWindow::Show(int command) {
     }
     setGeometry(context_.viewRect);
     show();
+}
+
+void ViewWindow::TakeFocus() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus))) setFocus();
 }
 
 }  // namespace vg

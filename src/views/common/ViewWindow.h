@@ -20,6 +20,9 @@ class ViewWindow : public QWidget, public PlaceView {
     void Show(int command) override;
     // A view with nothing to load for a place shows as it is.
     std::optional<std::string> LoadPlace(const PlaceRequest&) override { return std::string(); }
+    // Unless a control inside has the keys already, the view window itself takes them, so that
+    // no hidden view keeps them.
+    void TakeFocus() override;
 
   protected:
     const ViewContext& context_;

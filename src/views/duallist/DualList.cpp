@@ -41,6 +41,10 @@ std::optional<std::string> DualList::LoadPlace(const PlaceRequest& place) {
     return std::string();
 }
 
+void DualList::TakeFocus() {
+    upper_->TakeFocus();
+}
+
 void DualList::Show(int command) {
     if (command != 0) {
         setGeometry(context_.viewRect);

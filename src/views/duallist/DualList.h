@@ -24,6 +24,8 @@ class DualList : public ViewWindow {
     // Shows the page that holds the place's table; the page already loaded stays as it is.
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override;
+    // The upper list takes the keys.
+    void TakeFocus() override;
 
     FakeListView& UpperList() const { return *upper_; }
     FakeListView& LowerList() const { return *lower_; }

@@ -50,6 +50,9 @@ FigureView::FigureView(ViewContext& context, QWidget* parent)
     cornerBox_ = new QFrame(this);
     SetControlId(cornerBox_, kCornerBoxId);
     cornerBox_->setFrameShape(QFrame::Box);
+    // Opaque in the bars' colour, so that the picture dragged beneath never shows through.
+    cornerBox_->setAutoFillBackground(true);
+    cornerBox_->setBackgroundRole(QPalette::Button);
     cornerBox_->hide();
     SetControlId(titleStrip_, kTitleId);
     titleStrip_->setFont(context.fonts.titleFont);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
+#include <cstdint>
 
 #include "userdata/ImageStore.h"
 
@@ -28,6 +29,11 @@ QImage GreyToRgb32(const QImage& grey) {
     return colour;
 }
 
+// Qt refuses pictures beyond its allocation limit (128 MB by default, about 32 megapixels).
+// Every picture within the side limit decodes, even at 8 bytes a pixel (16-bit channels).
+constexpr int kAllocationLimitMb =
+    static_cast<int>(std::int64_t{kMaxPictureSide} * kMaxPictureSide * 8 / (1024 * 1024)) + 1;
+
 bool WithinLimits(const QSize& size) {
     return size.isValid() && !size.isEmpty() && size.width() <= kMaxPictureSide &&
            size.height() <= kMaxPictureSide;
@@ -39,6 +45,7 @@ QImage DecodePicture(std::string_view file) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(kAllocationLimitMb);
     if (!IsFigureFormat(reader.format())) return {};
     if (!WithinLimits(reader.size())) return {};
     QImage picture = reader.read();

@@ -7,6 +7,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
+#include "views/common/Transient.h"
 
 namespace vg {
 
@@ -27,6 +28,8 @@ HistoryView::HistoryView(ViewContext& context, QWidget* parent)
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OnChosen(list_->row(item)); });
 
+    CloseOnEscape(this, [this] { ShowHistoryList(0); });
+
     history_.onGoTo = [this](const HistoryEntry& entry) { emit goToRequested(entry); };
     history_.onButtonsChanged = [this](HistoryButtons buttons) { emit buttonsChanged(buttons); };
     ReadSettings();
@@ -41,6 +44,7 @@ HistoryView::~HistoryView() {
 
 void HistoryView::ShowHistoryList(int command) {
     if (command == 0) {
+        focus_.Close();
         hide();
         return;
     }
@@ -57,7 +61,7 @@ void HistoryView::ShowHistoryList(int command) {
     const int height = rows * itemHeight + 2;
     const QRect view = context_.viewRect;
     list_->setGeometry(0, view.y() + view.height() - height, view.width(), height);
-    list_->setFocus();
+    focus_.Open(list_);
     list_->setCurrentRow(history_.CurrentIndex());
     setGeometry(0, 0, view.x() + view.width(), view.y() + view.height());
     raise();
@@ -87,6 +91,8 @@ void HistoryView::ReadSettings() {
 }
 
 void HistoryView::WriteSettings() {
+    // A run that opens the user's files read-only (a screenshot) leaves the settings as well.
+    if (context_.userDataAccess == RecordStore::Access::ReadOnly) return;
     history_.EnableButtons(false);
     std::vector<StoredPlace> places;
     places.reserve(history_.Entries().size());

@@ -5,6 +5,7 @@
 #include "models/History.h"
 #include "pages/PlaceView.h"
 #include "userdata/SettingsFile.h"
+#include "views/common/Transient.h"
 #include "views/common/ViewContext.h"
 
 class QListWidget;
@@ -53,6 +54,7 @@ class HistoryView : public QWidget, public PlaceView {
 
     ViewContext& context_;
     QListWidget* list_;
+    TransientFocus focus_;
     SettingsFile file_;
     History history_;
 };

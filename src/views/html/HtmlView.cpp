@@ -1,5 +1,8 @@
 #include "views/html/HtmlView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -27,6 +30,7 @@ HtmlView::HtmlView(const ViewContext& context, QWidget* parent, const QFont* tit
     SetControlId(viewer_, kViewerId);
     titleBar_->raise();
     connect(viewer_, &HtmlViewer::hotspot, this, &HtmlView::OnHotspot);
+    viewer_->installEventFilter(this);
 }
 
 HtmlView::~HtmlView() = default;
@@ -81,6 +85,22 @@ void HtmlView::SetPage(std::string_view title, const std::string& html) {
     pendingLayout_ = !isVisible();
     if (!pendingLayout_) viewer_->EndOfSource();
     titleHeight_ = height;
+}
+
+void HtmlView::SetCopyText(std::string_view text) {
+    copyText_ = FromUtf8(text);
+}
+
+bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C with nothing selected copies the page's own plain text, where it has one.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == viewer_ && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !copyText_.isEmpty() && !viewer_->textCursor().hasSelection()) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) QGuiApplication::clipboard()->setText(copyText_);
+        return true;
+    }
+    return ViewWindow::eventFilter(watched, event);
 }
 
 void HtmlView::GoToAnchor(std::string_view anchor) {

@@ -26,6 +26,7 @@ class HtmlView : public ViewWindow, public HtmlPageTarget {
 
     void SetHideTitle(bool hide) override { hideTitle_ = hide; }
     void SetPage(std::string_view title, const std::string& html) override;
+    void SetCopyText(std::string_view text) override;
     void Show(int command) override;
     void GoToAnchor(std::string_view anchor) override;
     void SetTitleAlignment(int alignment) override;
@@ -43,6 +44,7 @@ class HtmlView : public ViewWindow, public HtmlPageTarget {
     void linkFollowed(const std::string& link);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ class HtmlView : public ViewWindow, public HtmlPageTarget {
     bool titleExpanded_ = false;
     int titleWidth_ = 0;
     bool hideTitle_ = false;
+    QString copyText_;
     // An anchor asked for while the view was hidden; the jump happens once it is laid out.
     std::optional<QString> pendingAnchor_;
     // A page given while the view is hidden is laid out when it shows, at the size it shows at,

@@ -1,9 +1,14 @@
 #include "views/html/HtmlViewer.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 
+#include "pages/PageSanitiser.h"
+#include "platform/QtText.h"
 #include "views/common/SharedFonts.h"
 
 namespace vg {
@@ -62,10 +67,32 @@ void HtmlViewer::AddText(std::string_view utf8Source) {
 }
 
 void HtmlViewer::EndOfSource() {
-    const QString linkStyle = QStringLiteral("a { color: %1; }").arg(LinkColour(source_));
+    const QString linkStyle = QStringLiteral("a[href] { color: %1; }").arg(LinkColour(source_));
     if (document()->defaultStyleSheet() != linkStyle) document()->setDefaultStyleSheet(linkStyle);
-    setHtml(MapMenuLists(source_));
+    setExtraSelections({});
+    setHtml(MapMenuLists(FromUtf8(PageSanitiser::Sanitise(ToUtf8(source_)))));
     verticalScrollBar()->setValue(0);
+}
+
+void HtmlViewer::HighlightWords(const QStringList& words) {
+    QList<ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xFF, 0xE0, 0x66));
+    for (const QString& word : words) {
+        QTextCursor found(document());
+        while (!(found = document()->find(word, found, QTextDocument::FindWholeWords)).isNull())
+            marks.push_back({found, marked});
+    }
+    std::ranges::sort(marks, {}, [](const ExtraSelection& mark) { return mark.cursor.position(); });
+    setExtraSelections(marks);
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    const auto first = std::ranges::find_if(
+        marks, [top](const ExtraSelection& mark) { return mark.cursor.position() >= top; });
+    if (first == marks.end()) return;
+    constexpr int kLeadIn = 16;
+    const int y = cursorRect(first->cursor).top();
+    if (y < 0 || y > viewport()->height() - kLeadIn)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + y - kLeadIn);
 }
 
 void HtmlViewer::GoToAnchor(const QString& name) {
@@ -82,9 +109,20 @@ void HtmlViewer::ApplyDefaultFont() {
     document()->setDefaultFont(MakeCellFont(ZoomCellHeight(zoomLevel_)));
 }
 
-QVariant HtmlViewer::loadResource(int /*type*/, const QUrl& /*name*/) {
-    // Pages carry no inline images, and nothing is ever fetched.
-    return {};
+QVariant HtmlViewer::loadResource(int type, const QUrl& /*name*/) {
+    // A page never reaches outside the handbook: every image, style sheet and background it names
+    // is answered here, empty, so the document neither opens a file nor decodes a data: URL
+    // itself. An image must not be null, or the document goes on to load the file by its name.
+    if (type == QTextDocument::ImageResource) {
+        static const QImage blank = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            return image;
+        }();
+        return blank;
+    }
+    if (type == QTextDocument::StyleSheetResource) return QString();
+    return QByteArray();
 }
 
 void HtmlViewer::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 #include <string_view>
 
 namespace vg {
 
 // The HTML viewer control: a page arrives as source text (cleared, added, ended), links are
-// reported with their target exactly as written, and the control never navigates by itself
-// nor loads images.
+// reported with their target exactly as written, and the control never navigates by itself nor
+// loads anything a page names. The page is bounded before it is laid out (PageSanitiser).
 class HtmlViewer : public QTextBrowser {
     Q_OBJECT
   public:
@@ -22,6 +23,9 @@ class HtmlViewer : public QTextBrowser {
     // The source is complete: lays the page out from its top.
     void EndOfSource();
     void GoToAnchor(const QString& name);
+    // Marks every whole-word occurrence of the words, until the next page, and scrolls to the
+    // first one at or below the top of the view (a search result opened at its section).
+    void HighlightWords(const QStringList& words);
     // 1 smaller, 2 normal, 3 larger.
     void SetZoomLevel(int level);
     int ZoomLevel() const { return zoomLevel_; }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/ControlId.h"
+#include "platform/QtText.h"
 #include "views/lists/FakeListView.h"
 
 namespace vg {
@@ -16,7 +18,17 @@ const QColor kIndexTextColour(0x08, 0x6B, 0xE7);
 IndexView::IndexView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_list"), Qt::black),
       rows_(context.database, context.pages),
-      list_(new FakeListView(this, 0, &rows_, true)) {
+      list_(new FakeListView(this, 0, &rows_, true)),
+      searchAll_(new QPushButton(this)) {
+    searchAll_->setFlat(true);
+    searchAll_->setAutoFillBackground(true);
+    searchAll_->setStyleSheet(
+        QStringLiteral("text-align: left; background: #FFF6C8; color: black;"));
+    searchAll_->setFocusPolicy(Qt::NoFocus);
+    searchAll_->hide();
+    connect(searchAll_, &QPushButton::clicked, this, [this] {
+        if (searchBox_) emit searchAllRequested(searchBox_->text());
+    });
     list_->SetFont(context.fonts.linkFont);
     list_->SetTextColour(kIndexTextColour);
     // Moving through the index only selects; Enter or a tap chooses.
@@ -34,11 +46,24 @@ void IndexView::Show(int command) {
         setGeometry(place);
     }
     list_->Show(command);
+    if (command == 0) searchAll_->hide();
+    searchAll_->setGeometry(0, 0, width(), 20);
+    searchAll_->raise();
     setVisible(command != 0);
+}
+
+void IndexView::TakeFocus() {
+    if (searchBox_) searchBox_->setFocus();
 }
 
 void IndexView::Search(const QString& text) {
     list_->FindPrefix(text);
+    // Words from the middle of a page are no entry's label: offer every page instead.
+    const int row = list_->SelectedRow();
+    const bool exact =
+        row >= 0 && FromUtf8(rows_.ItemText(row)).compare(text, Qt::CaseInsensitive) == 0;
+    searchAll_->setText(QStringLiteral("Search all pages for \u201C%1\u201D").arg(text));
+    searchAll_->setVisible(!text.trimmed().isEmpty() && !exact);
 }
 
 void IndexView::ShowAllEntries() {
@@ -63,7 +88,10 @@ bool IndexView::HandleKey(QObject* watched, QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Choose(list_->SelectedRow());
+            if (list_->SelectedRow() < 0 && searchAll_->isVisible())
+                searchAll_->click();
+            else
+                Choose(list_->SelectedRow());
             return true;
         case Qt::Key_Escape:
             if (searchBox_) searchBox_->clear();

@@ -6,6 +6,7 @@
 #include "views/common/ViewWindow.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace vg {
 
@@ -22,6 +23,8 @@ class IndexView : public ViewWindow {
     ~IndexView() override;
 
     void Show(int command) override;
+    // Typing goes straight into the search box.
+    void TakeFocus() override;
     // Selects the first entry whose label starts with the text, or nothing.
     void Search(const QString& text);
     // Back to the top, nothing selected.
@@ -32,8 +35,12 @@ class IndexView : public ViewWindow {
 
     FakeListView& List() const { return *list_; }
 
+    // The entry at the top while the typed text is no entry's label: "Search all pages for …".
+    QPushButton* SearchAllEntry() const { return searchAll_; }
+
   signals:
     void placeRequested(const PlaceRequest& place);
+    void searchAllRequested(const QString& text);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +53,7 @@ class IndexView : public ViewWindow {
     IndexRows rows_;
     FakeListView* list_;
     QPointer<QLineEdit> searchBox_;
+    QPushButton* searchAll_;
 };
 
 }  // namespace vg

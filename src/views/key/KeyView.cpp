@@ -38,6 +38,8 @@ KeyView::KeyView(ViewContext& context, QWidget* parent)
       findBox_(new QLineEdit(this)),
       meaningBox_(MakeStatic(this, kMeaningBoxId, QString())) {
     titleBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A font whose whole line, descenders too, fits inside the 17-pixel bar's border.
+    titleBar_->setFont(context.fonts.smallFont);
     Colour(titleBar_, Qt::white, Qt::black);
     Colour(findLabel_, Qt::black, Qt::white);
     Colour(meaningBox_, Qt::black, Qt::white);

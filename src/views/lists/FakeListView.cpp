@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -12,6 +14,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
+#include "views/common/FocusRing.h"
 #include "views/common/PopupView.h"
 
 namespace vg {
@@ -32,10 +35,12 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->setUniformItemSizes(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listBox_->setTextElideMode(Qt::ElideNone);
+    // A row longer than the box ends with "…"; holding the pointer on it shows it whole.
+    listBox_->setTextElideMode(Qt::ElideRight);
     listBox_->installEventFilter(this);
     listBox_->viewport()->installEventFilter(this);
     scrollBar_->installEventFilter(this);
+    new FocusRing(listBox_);
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &FakeListView::OnScrollAction);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
@@ -145,6 +150,10 @@ void FakeListView::SelectRow(int row) {
     Refill(position);
 }
 
+void FakeListView::TakeFocus() {
+    listBox_->setFocus();
+}
+
 void FakeListView::FindPrefix(const QString& text) {
     SelectRow(rows_ ? vg::FindPrefix(*rows_, ToUtf8(text), sorted_) : -1);
 }
@@ -222,6 +231,17 @@ void FakeListView::OnLongPress() {
     longPressed_ = true;
 }
 
+void FakeListView::ShowRowTip(const QHelpEvent& help) {
+    const QListWidgetItem* item = listBox_->itemAt(help.pos());
+    const QRect entry = item ? listBox_->visualItemRect(item) : QRect();
+    const int margins =
+        2 * (listBox_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox_) + 1);
+    if (item && listBox_->fontMetrics().horizontalAdvance(item->text()) > entry.width() - margins)
+        QToolTip::showText(help.globalPos(), item->text(), listBox_->viewport(), entry);
+    else
+        QToolTip::hideText();
+}
+
 void FakeListView::ScrollRequest(int position) {
     HidePopup();
     position = std::clamp(position, 0, MaxTopRow());
@@ -292,7 +312,8 @@ bool FakeListView::MoveSelection(int key) {
 }
 
 bool FakeListView::OnKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
         if (selectedRow_ >= 0) emit rowActivated(selectedRow_);
         return true;
     }
@@ -338,6 +359,9 @@ bool FakeListView::OnPen(QEvent* event) {
         }
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
+            return true;
+        case QEvent::ToolTip:
+            ShowRowTip(*static_cast<QHelpEvent*>(event));
             return true;
         default:
             return false;

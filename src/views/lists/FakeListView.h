@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+class QHelpEvent;
 class QListWidget;
 class QScrollBar;
 
@@ -16,7 +17,7 @@ class PopupView;
 // The scrolled list for long row sets: only the rows of the visible window are in the list
 // box, fetched from the owner's row source as they come into view and refilled as the list's
 // own scroll bar moves. A tap chooses a row; a key move selects and, unless the owner asks
-// otherwise, chooses it too.
+// otherwise, chooses it too; Enter or Space chooses the selected row.
 class FakeListView : public QFrame {
     Q_OBJECT
   public:
@@ -50,6 +51,8 @@ class FakeListView : public QFrame {
     void SetBorder(bool on);
     // Whether moving the selection with the keys chooses the row (the default).
     void SetActivateOnKeyMove(bool activate) { activateOnKeyMove_ = activate; }
+    // The rows take the keyboard focus.
+    void TakeFocus();
     // Moves the selection as a navigation key does (arrows, pages, Home, End); false for any
     // other key.
     bool MoveSelection(int key);
@@ -78,6 +81,8 @@ class FakeListView : public QFrame {
     bool OnKey(QKeyEvent* event);
     void Wheel(QWheelEvent* event);
     void OnLongPress();
+    // A row cut short shows its whole text as a tip.
+    void ShowRowTip(const QHelpEvent& help);
     void HidePopup();
     int MaxTopRow() const;
 

@@ -1,5 +1,8 @@
 #include "views/notes/NoteForm.h"
 
+#include <QLineEdit>
+#include <QShortcut>
+
 #include "platform/MessageBox.h"
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
@@ -12,6 +15,12 @@ namespace vg {
 NoteForm::NoteForm(ViewContext& context, QWidget* mainWindow, NotesPage& notes)
     : context_(context), notes_(notes), form_(std::make_unique<EditView>(context, mainWindow)) {
     form_->SetTitleAlignment(0);
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form_.get());
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, &NoteForm::saveRequested);
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), form_.get());
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &NoteForm::OnEscape);
 }
 
 NoteForm::~NoteForm() = default;
@@ -30,16 +39,39 @@ void NoteForm::Show(int command) {
     form_->Show(command);
 }
 
+void NoteForm::TakeFocus() {
+    form_->TitleBox()->setFocus();
+}
+
 void NoteForm::PrepareNewNote(std::uint32_t origin) {
     notes_.List().PrepareNewNote(origin);
     form_->SetTitle("New Note:");
     form_->SetFields({}, {});
+    RememberFilled();
 }
 
 void NoteForm::EditNote(int index) {
     const Note note = notes_.List().EditNote(index);
     form_->SetTitle(notes_.List().EditedIndex() < 0 ? "New Note:" : "Edit Note:");
     form_->SetFields(note.title, note.text);
+    RememberFilled();
+}
+
+void NoteForm::RememberFilled() {
+    filledTitle_ = form_->GetTitle();
+    filledText_ = form_->GetText();
+}
+
+bool NoteForm::HasChanges() const {
+    return form_->GetTitle() != filledTitle_ || form_->GetText() != filledText_;
+}
+
+void NoteForm::OnEscape() {
+    if (HasChanges() &&
+        ShowViewMessage(context_, form_.get(), QStringLiteral("Discard the changes?"),
+                        kMbYesNo | kMbIconQuestion) != kIdYes)
+        return;
+    emit leaveRequested();
 }
 
 bool NoteForm::SaveNote() {

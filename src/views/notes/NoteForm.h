@@ -26,6 +26,8 @@ class NoteForm : public QObject, public PlaceView {
     // number + 1.
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override;
+    // The title box takes the keys.
+    void TakeFocus() override;
 
     // An empty form headed "New Note:".
     void PrepareNewNote(std::uint32_t origin);
@@ -35,12 +37,27 @@ class NoteForm : public QObject, public PlaceView {
     // could not be stored (the user is told).
     bool SaveNote();
 
+    // Whether the form holds other text than it was filled with.
+    bool HasChanges() const;
+
     EditView& Form() const { return *form_; }
 
+  signals:
+    // Ctrl+S: store the form and leave it, as the bottom bar's Save.
+    void saveRequested();
+    // Escape: leave the form without storing it, as Cancel; asked first when the text changed.
+    void leaveRequested();
+
   private:
+    void OnEscape();
+    // What the form was filled with, to tell changes by.
+    void RememberFilled();
+
     ViewContext& context_;
     NotesPage& notes_;
     std::unique_ptr<EditView> form_;
+    std::string filledTitle_;
+    std::string filledText_;
 };
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewContext.h"
+#include "views/lists/FakeListView.h"
 
 namespace vg {
 
@@ -18,6 +19,10 @@ NotesPage::~NotesPage() = default;
 
 std::optional<std::string> NotesPage::LoadPlace(const PlaceRequest&) {
     return page_->CopyTitle();
+}
+
+void NotesPage::TakeFocus() {
+    page_->List()->TakeFocus();
 }
 
 void NotesPage::Show(int command) {

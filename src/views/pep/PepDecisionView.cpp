@@ -40,10 +40,17 @@ PepDecisionView::PepDecisionView(ViewContext& context, QWidget* parent)
 }
 
 std::optional<std::string> PepDecisionView::LoadPlace(const PlaceRequest& place) {
+    // Back to the tool, through the history or a link, finds the answers as they were left;
+    // "New evaluation" starts over.
+    if (model_.FirstTable() == place.Table()) return std::string();
     model_.Load(place.Table());
     title_->SetText(FromUtf8(model_.Title()));
     PutPage();
     return std::string();
+}
+
+void PepDecisionView::TakeFocus() {
+    viewer_->setFocus();
 }
 
 void PepDecisionView::Show(int command) {

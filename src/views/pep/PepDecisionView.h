@@ -28,6 +28,8 @@ class PepDecisionView : public ViewWindow {
 
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override;
+    // The page with the questions' links takes the keys.
+    void TakeFocus() override;
     void ApplyZoom();
     // A tap on a link of the page.
     void Tap(const QString& target);

@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "platform/QtText.h"
+#include "views/common/FocusRing.h"
 #include "views/common/PopupView.h"
 
 namespace vg {
@@ -41,11 +43,16 @@ TreeControl::TreeControl(QWidget* parent, TreeOwner& owner, const QFont& normalF
     setExpandsOnDoubleClick(false);
     setAnimated(false);
     setUniformRowHeights(true);
+    new FocusRing(this);
     // Long labels run on to the right and the tree scrolls sideways; the pop-up shows them whole.
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* corner = new QWidget(this);
+    corner->setAutoFillBackground(true);
+    corner->setBackgroundRole(QPalette::Button);
+    setCornerWidget(corner);
     popup_ = new PopupView(viewport(), normalFont);
     popup_->SetMargins(kPopupHorizontalMargin, kPopupVerticalMargin);
     popup_->SetLineHeight(kPopupLineHeight);
@@ -255,6 +262,18 @@ void TreeControl::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+bool TreeControl::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTreeWidgetItem* item = itemAt(help->pos());
+    const QRect label = item ? LabelRect(item) : QRect();
+    if (item && !viewport()->rect().contains(label))
+        QToolTip::showText(help->globalPos(), item->text(0), viewport(), label);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TreeControl::scrollContentsBy(int dx, int dy) {

@@ -23,6 +23,7 @@ class TreeOwner {
 // closes the pop-up. Selecting an item opens it and closes the branch that was open before,
 // down to the new item's level, so one path is open at a time. Arrow keys move the focus
 // without choosing, Left and Right close and open, Enter chooses as a tap does.
+// The corner between the two scroll bars is the bars' colour, whatever the view behind it.
 class TreeControl : public QTreeWidget {
     Q_OBJECT
   public:
@@ -55,6 +56,8 @@ class TreeControl : public QTreeWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // An item whose label runs past the tree's edge shows its whole text as a tip.
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void OnSelectionChanged();

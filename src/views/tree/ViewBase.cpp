@@ -19,6 +19,10 @@ ViewBase::ViewBase(const ViewContext& context, QWidget* parent)
     SetControlId(tree_, kTreeId);
 }
 
+void ViewBase::TakeFocus() {
+    Tree().setFocus();
+}
+
 void ViewBase::Show(int command, bool clearSelection) {
     tree_->Popup().Show(0);
     if (command == 0) {

@@ -25,6 +25,8 @@ class ViewBase : public ViewWindow, public TreeOwner {
     ViewBase(const ViewContext& context, QWidget* parent);
 
     void Show(int command) override { Show(command, true); }
+    // The tree takes the keys.
+    void TakeFocus() override;
     // 0 hides (clearing the selection); anything else lays out and shows, and with
     // `clearSelection` comes up with nothing chosen unless a fill left a pending item.
     void Show(int command, bool clearSelection);

@@ -62,6 +62,10 @@ std::string TreeHtmlView::GetTitle() const {
     return title;
 }
 
+void TreeHtmlView::TakeFocus() {
+    tree_->setFocus();
+}
+
 void TreeHtmlView::Show(int command, bool clearSelection) {
     if (command != 0) {
         setGeometry(context_.viewRect);

@@ -32,12 +32,15 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
 
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override { Show(command, command != 0); }
+    // The tree takes the keys.
+    void TakeFocus() override;
     void Show(int command, bool clearSelection);
 
     // Fills the tree for table `tableField` - 1 and marks the record's item pending, also on
     // the last level, so that back and index links reopen a record.
     void Fill(int tableField, int record);
     void SelectPendingItem() { filler_.SelectPendingItem(); }
+    bool HasPendingItem() const { return filler_.HasPendingItem(); }
     void ExpandItem(QTreeWidgetItem* item, const TreeItemValue& value, bool path) override {
         filler_.ExpandItem(item, value, path);
     }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 
 #include "database/ColumnType.h"
@@ -79,6 +81,19 @@ class CrClCalculatorTest : public ::testing::Test {
         QStringList texts;
         for (int row = 0; row < 4; ++row) texts << Edit(row)->text();
         return texts;
+    }
+
+    // Input as the window system delivers it, to the top-level window.
+    QWindow* Window() { return reader_.window().windowHandle(); }
+    void TypeKeys(const char* text) {
+        for (; *text; ++text) QTest::keyClick(Window(), *text);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Window(), key, modifiers);
+    }
+    void Tap(QWidget* widget) {
+        const QPoint at = widget->mapTo(&reader_.window(), QPoint(widget->width() - 4, 9));
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
     test::ReaderFixture reader_;
@@ -166,9 +181,11 @@ TEST_F(CrClCalculatorTest, ResultPageAndTheWayBackAndForth) {
 
 TEST_F(CrClCalculatorTest, ARestartBringsTheCalculationBack) {
     Open();
-    Type("60", "80", "1,2", "65");
+    // Lighter than the ideal weight, so the page carries a note the restart must bring back.
+    Type("60", "50", "1,2", "65");
     QTest::mouseClick(Button(), Qt::LeftButton);
     const std::string page = ResultHtml(nav());
+    EXPECT_NE(page.find("With the actual weight: "), std::string::npos);
     reader_.Close();
 
     test::ReaderFixture again(CalculatorHandbook());
@@ -193,7 +210,7 @@ TEST_F(CrClCalculatorTest, KeyboardHabits) {
     Open();
     EXPECT_EQ(QApplication::focusWidget(), Edit(0));
     QTest::keyClicks(Edit(0), "5");
-    EXPECT_EQ(Edit(0)->text(), "05");
+    EXPECT_EQ(Edit(0)->text(), "5");
     QWidget* expected[] = {Edit(1), Edit(2), Edit(3), Radio(CrClCalculator::kFemaleId), Button()};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -209,6 +226,65 @@ TEST_F(CrClCalculatorTest, KeyboardHabits) {
     Type("40", "70", "1", "70");
     QTest::keyClick(Edit(3), Qt::Key_Return);
     EXPECT_EQ(nav().CurrentViewCode(), kViewCrClResult);
+}
+
+TEST_F(CrClCalculatorTest, TypingReplacesTheFieldAndCtrlCCopiesTheResultLine) {
+    Open();
+    // The fresh "0" is selected: the first key replaces it.
+    EXPECT_EQ(QApplication::focusWidget(), Edit(0));
+    TypeKeys("75");
+    for (const char* text : {"60", "1,4", "62"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(static_cast<QLineEdit*>(QApplication::focusWidget())->hasSelectedText());
+        TypeKeys(text);
+    }
+    EXPECT_EQ(Texts(), QStringList({"75", "60", "1,4", "62"}));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(nav().CurrentViewCode(), kViewCrClResult);
+    QApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "CrCl 27 ml/min (abnormal, Cockcroft-Gault); age 75 y, female, weight 60 kg (ideal "
+              "50 kg), creatinine 1.4 mg/dl, height 62 in");
+
+    // Back on the form, a tap into a field selects the value that came back from the history.
+    history().StepBack();
+    ASSERT_EQ(nav().CurrentViewCode(), kViewCalculator);
+    Tap(Edit(1));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(1));
+    TypeKeys("70 lb");
+    EXPECT_EQ(Edit(1)->text(), "70 lb");
+    // A refusal keeps what was typed and puts the focus back in its field.
+    Tap(Edit(3));
+    TypeKeys("170");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(reader_.messages.size(), 1u);
+    EXPECT_EQ(reader_.messages[0].text, "Please specify Weight as a number in kg.");
+    EXPECT_EQ(reader_.messages[0].caption, "Error");
+    EXPECT_EQ(QApplication::focusWidget(), Edit(1));
+    EXPECT_EQ(Texts(), QStringList({"75", "70 lb", "1.4", "170"}));
+    TypeKeys("70");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(reader_.messages.size(), 2u);
+    EXPECT_EQ(reader_.messages[1].text, "Please specify Height <= 96 inches.");
+    EXPECT_EQ(QApplication::focusWidget(), Edit(3));
+    EXPECT_EQ(Texts(), QStringList({"75", "70", "1.4", "170"}));
+}
+
+TEST_F(CrClCalculatorTest, ALightPatientsResultKeepsItsNoteOnTheWayBackAndForth) {
+    Open();
+    Type("80", "40", "1", "65");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(nav().CurrentViewCode(), kViewCrClResult);
+    const std::string page = ResultHtml(nav());
+    EXPECT_NE(page.find("40ml/min. Abnormal level."), std::string::npos);
+    EXPECT_NE(page.find("With the actual weight: 28ml/min."), std::string::npos);
+    history().StepBack();
+    history().StepForward();
+    EXPECT_EQ(ResultHtml(nav()), page);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "CrCl 40 ml/min (abnormal, Cockcroft-Gault), 28 ml/min with the actual weight; age 80 y"));
 }
 
 TEST_F(CrClCalculatorTest, ALinkOpensAFreshForm) {

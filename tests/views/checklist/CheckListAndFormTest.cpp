@@ -87,6 +87,18 @@ TEST_F(CheckListTest, BoxesStandForTheRowsOfTheWindowAsItScrolls) {
     EXPECT_FALSE(page.IsChecked(14));
 }
 
+// The whole box answers a tap, not only its mark: here its far corner, through the window.
+TEST_F(CheckListTest, ATapAnywhereInTheBoxTogglesItsRow) {
+    FakeCheckListView& page = Make(3);
+    QCheckBox* box = page.Box(1);
+    const QPoint corner =
+        box->mapTo(&reader_.window(), QPoint(box->width() - 1, box->height() - 1));
+    QTest::mouseClick(reader_.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(reader_.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+    EXPECT_FALSE(box->isChecked());
+}
+
 TEST_F(CheckListTest, RemovingARowMovesTheLaterMarksUpAndHidesSpareBoxes) {
     FakeCheckListView& page = Make(5);
     EXPECT_EQ(VisibleBoxes(), 5);

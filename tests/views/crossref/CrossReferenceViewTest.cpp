@@ -12,6 +12,7 @@
 #include <string>
 
 #include "database/ColumnType.h"
+#include "models/History.h"
 #include "platform/ControlId.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
@@ -26,6 +27,8 @@
 #include "views/common/TitleStrip.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"
+#include "views/crossreftree/CrossReferenceTreeView.h"
+#include "views/history/HistoryView.h"
 #include "views/html/HtmlViewer.h"
 
 namespace vg {
@@ -99,6 +102,11 @@ class CrossReferenceViewTest : public ::testing::Test {
         return FindControl<T>(&view(), id);
     }
     void Click(QPoint at) { QTest::mouseClick(&view(), Qt::LeftButton, {}, at); }
+    // A click as the window system delivers it, at a point of the widget.
+    void ClickInWindow(const QWidget* widget, QPoint at) {
+        QTest::mouseClick(reader_.window().windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(&reader_.window(), at));
+    }
     // The view point of a grid row's line and a column's text, as they are drawn now.
     QPoint RowHeaderPoint(int visiblePosition) const { return {30, 34 + 18 * visiblePosition + 8}; }
     QPoint ColumnHeaderPoint(int column) {
@@ -258,10 +266,6 @@ TEST_F(CrossReferenceViewTest, HeadersHighlightAndCompareKeepsOnlyThem) {
     EXPECT_TRUE(view().Table().RowHeader(0).highlighted);
     EXPECT_TRUE(view().Table().RowHeader(2).highlighted);
 
-    // Rows alone compare nothing.
-    QTest::mouseClick(Control<QPushButton>(CrossReferenceView::kCompareId), Qt::LeftButton);
-    EXPECT_EQ(VisibleRows(), 5);
-
     Click(ColumnHeaderPoint(1));
     EXPECT_TRUE(view().Table().ColumnHeader(1).highlighted);
     Control<QScrollBar>(CrossReferenceView::kHorizontalBarId)
@@ -279,6 +283,74 @@ TEST_F(CrossReferenceViewTest, HeadersHighlightAndCompareKeepsOnlyThem) {
     EXPECT_EQ(VisibleRows(), 5);
     EXPECT_EQ(VisibleColumns(), 8);
     EXPECT_FALSE(reader_.navigator().Cursor().IsShown());
+}
+
+TEST_F(CrossReferenceViewTest, CompareWithOneSideHighlightedKeepsAllOfTheOther) {
+    // Taps through the window: rows 0 and 2 of five, or columns 1 and 6 of eight, or nothing.
+    const struct {
+        const char* what;
+        std::vector<int> rows;
+        std::vector<int> columns;
+        int visibleRows;
+        int visibleColumns;
+    } cases[] = {
+        {"rows only: every column stays", {0, 2}, {}, 2, 8},
+        {"columns only: every row stays", {}, {1, 6}, 5, 2},
+        {"nothing highlighted: nothing happens", {}, {}, 5, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGrid(kAgentsCells, 0, 0);
+        for (int row : c.rows) ClickInWindow(&view(), RowHeaderPoint(row));
+        for (int column : c.columns) {
+            view().ScrollHorizontally(ScrollCode::Thumb, column < 4 ? 0 : 10000);
+            ClickInWindow(&view(), ColumnHeaderPoint(column));
+        }
+        auto* compare = Control<QPushButton>(CrossReferenceView::kCompareId);
+        ClickInWindow(compare, compare->rect().center());
+        EXPECT_EQ(VisibleRows(), c.visibleRows);
+        EXPECT_EQ(VisibleColumns(), c.visibleColumns);
+        for (int row : c.rows) EXPECT_TRUE(view().Table().RowHeader(row).visible) << row;
+        for (int column : c.columns)
+            EXPECT_TRUE(view().Table().ColumnHeader(column).visible) << column;
+        for (int r = 0; r < view().Table().RowCount(); ++r)
+            EXPECT_FALSE(view().Table().RowHeader(r).highlighted) << r;
+        EXPECT_EQ(view().ContentHeight(), 18 + 18 * c.visibleRows);
+    }
+}
+
+TEST_F(CrossReferenceViewTest, AGroupsGridIsTitledAsItsHistoryEntry) {
+    // Chosen in the selection tree by a tap through the window.
+    const struct {
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {"Gram-negative", "Spectra: Gram-negative"},
+        // Its first group has no label: the grid shows that group, named by its class.
+        {"Others", "Spectra: Others"},
+        {"Compare All", "Spectra: Test agents"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        nav().FollowLink("L010000");
+        auto& tree = nav().Find<CrossReferenceTreeView>()->Tree();
+        QTreeWidgetItem* item = tree.findItems(c.item, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item);
+        ClickInWindow(tree.viewport(), tree.visualItemRect(item).topLeft() + QPoint(25, 5));
+        ASSERT_EQ(nav().CurrentViewCode(), kViewCrossReference);
+        EXPECT_EQ(view().TitleBar().Text(), c.title);
+    }
+    // A group under a named class: "Penicillins" under "Beta-lactams".
+    nav().FollowLink("L010000");
+    auto& tree = nav().Find<CrossReferenceTreeView>()->Tree();
+    QTreeWidgetItem* classItem = tree.findItems("Beta-lactams", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(classItem);
+    classItem->setExpanded(true);
+    QTreeWidgetItem* group = classItem->child(0);
+    ClickInWindow(tree.viewport(), tree.visualItemRect(group).topLeft() + QPoint(25, 5));
+    ASSERT_EQ(nav().CurrentViewCode(), kViewCrossReference);
+    EXPECT_EQ(view().TitleBar().Text(), "Spectra: Penicillins");
+    EXPECT_EQ(nav().History()->Model().Entries().back().title, "Spectra: Penicillins");
 }
 
 TEST_F(CrossReferenceViewTest, TheCornerHighlightsEverythingAndClearsItAgain) {

@@ -93,6 +93,15 @@ TEST(PictureDecoderTest, TransparencyShowsWhite) {
     EXPECT_EQ(DecodePicture(Encode(clear, "PNG")).pixelColor(2, 2), QColor(Qt::white));
 }
 
+// Above about 32 megapixels a colour picture passes Qt's default allocation limit of 128 MB;
+// the handbook allows 10,000 pixels each way.
+TEST(PictureDecoderTest, LargePicturesWithinTheSideLimitDecode) {
+    const QImage picture = DecodePicture(Encode(Solid(5800, 5800, Qt::red), "PNG"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(5800, 5800));
+    EXPECT_EQ(picture.pixelColor(5799, 5799), QColor(Qt::red));
+}
+
 TEST(PictureDecoderTest, RefusesWhatIsNoFigure) {
     std::string truncated = Encode(Solid(30, 20), "PNG");
     truncated.resize(20);

@@ -44,6 +44,25 @@ class HistoryTest : public ::testing::Test {
     ViewContext program_;
 };
 
+// A screenshot run opens the user's files read-only: its visits and the shown splash leave the
+// settings file as it was, and no file appears where there was none.
+TEST_F(HistoryTest, AReadOnlyRunNeverWritesTheSettings) {
+    program_.userDataAccess = RecordStore::Access::ReadOnly;
+    {
+        auto history = Make();
+        Add(*history, 0, 0, {}, "Home");
+    }
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    const std::string stored =
+        "[VIEW]\nDiv=0.45000\nFontSize=0\nShowSplash=1\n\n[History]\nHItem=0000010000|Home\n";
+    WriteFile(File(), stored);
+    {
+        auto history = Make();
+        Add(*history, 3, 1, {}, "Elsewhere");
+    }
+    EXPECT_EQ(ReadFile(File()), stored);
+}
+
 TEST_F(HistoryTest, TheSettingsFileHasItsExactFormat) {
     {
         auto history = Make();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
+#include <QWindow>
 
 #include "platform/Screen.h"
 #include "views/common/TitleStrip.h"
@@ -165,6 +169,76 @@ TEST_F(HtmlViewTest, MenuListsAndLinkColour) {
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + 1);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xFF, 0, 0));
+}
+
+// How deep the document nests tables.
+int TableDepth(QTextFrame* frame) {
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames()) deepest = std::max(deepest, TableDepth(child));
+    return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+std::string Repeat(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// The viewer lays out tables 8 deep and 20000 line breaks; what lies deeper or further shows as
+// text. (Deeper tables took minutes to lay out, and thousands overflowed the stack.)
+TEST_F(HtmlViewTest, LayoutIsBoundedAtTheLimits) {
+    struct Case {
+        std::string body;
+        int tableDepth;
+        int lineSeparators;
+    };
+    const Case cases[] = {
+        {Repeat("<TABLE><TR><TD>", 8) + "deepest", 8, 0},
+        {Repeat("<TABLE><TR><TD>", 9) + "deepest", 8, 0},
+        {Repeat("<TABLE><TD>", 4369) + "deepest", 8, 0},
+        {Repeat("<TD>", 30) + Repeat("<TABLE><TR><TD>x</TD></TR><TD>", 30) + "deepest", 8, 0},
+        {Repeat("x<BR>", 20000) + "deepest", 0, 20000},
+        {Repeat("x<BR>", 20001) + "deepest", 0, 20000},
+    };
+    for (const Case& c : cases) {
+        Load("Limits", "<HTML><BODY>" + c.body + "</BODY></HTML>");
+        QTextDocument* document = view_->Viewer()->document();
+        const QString text = document->toRawText();
+        EXPECT_EQ(TableDepth(document->rootFrame()), c.tableDepth) << c.body.substr(0, 40);
+        EXPECT_EQ(text.count(QChar::LineSeparator), c.lineSeparators) << c.body.substr(0, 40);
+        EXPECT_TRUE(text.contains(QStringLiteral("deepest"))) << c.body.substr(0, 40);
+    }
+}
+
+// A named anchor (the decision tool's current question) is text, not a link.
+TEST_F(HtmlViewTest, OnlyLinksTakeTheLinkColour) {
+    Load("Anchors",
+         "<HTML><BODY LINK=#FF0000><A NAME=\"jump here\">Question</A> <A HREF='L010001'>link</A>"
+         "</BODY></HTML>");
+    QTextDocument* document = view_->Viewer()->document();
+    const auto colourAt = [&](const QString& word) {
+        QTextCursor cursor = document->find(word);
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return cursor.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt("link"), QColor(0xFF, 0, 0));
+    EXPECT_NE(colourAt("Question"), QColor(0xFF, 0, 0));
+}
+
+// Ctrl+C with nothing selected copies the page's own plain text where it has one; a selection
+// is copied as it always is.
+TEST_F(HtmlViewTest, CopyWithoutASelectionTakesThePagesPlainText) {
+    view_->show();
+    Load("Result", "<HTML><BODY>CrCl 40ml/min</BODY></HTML>");
+    view_->SetCopyText("CrCl 40 ml/min");
+    QApplication::setActiveWindow(view_.get());
+    QWindow* window = view_->windowHandle();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "CrCl 40 ml/min");
+    view_->Viewer()->selectAll();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "CrCl 40ml/min");
 }
 
 TEST_F(HtmlViewTest, GoToAnchorScrollsOnceShown) {

@@ -1,0 +1,191 @@
+#include "journeys/Journey.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/InputPanel.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+
+namespace vg::test {
+
+namespace {
+constexpr int kStartMs = 10000;
+constexpr int kStepsMs = 10000;
+constexpr int kStepIntervalMs = 10;
+
+QPoint PointIn(const QWidget* widget, QPoint point) {
+    if (point == QPoint(-1, -1)) point = widget->rect().center();
+    return widget->mapTo(widget->window(), point);
+}
+
+QWindow* WindowOf(const QWidget* widget) {
+    return widget->window()->windowHandle();
+}
+
+// The program's output, or a failure naming the command.
+QByteArray RunProgram(const QString& program, const QStringList& args,
+                      const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+}  // namespace
+
+Journey::Journey() {
+    std::filesystem::create_directories(UserDir());
+    std::filesystem::create_directories(dir_ / "config");
+    ProgramPaths paths;
+    paths.programDirectory = VG_PROGRAM_DIR;
+    paths.contentDirectory = VG_PROGRAM_DIR;
+    paths.userDirectory = UserDir();
+    paths.configDirectory = dir_ / "config";
+    program_ = std::make_unique<Program>(paths);
+    window_ = std::make_unique<MainWindow>(*program_, true);
+    // As on the handheld, and as the headless reader finds it: no keyboard beside the panel.
+    window_->Panel()->SetKeyboardAttached(false);
+    if (!window_->Create()) {
+        ADD_FAILURE() << "the sample handbook in " << VG_PROGRAM_DIR << " was refused";
+        return;
+    }
+    // The intro screen's own timer brings the home page, as in every start.
+    const bool home = QTest::qWaitFor(
+        [this] {
+            return program_->startupStage == kStageViewsReady && window_->GetNavigator() &&
+                   window_->GetNavigator()->CurrentViewCode() == kViewGroups;
+        },
+        kStartMs);
+    EXPECT_TRUE(home) << "the home page did not appear";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+Journey::~Journey() {
+    window_.reset();
+}
+
+Navigator& Journey::Nav() const {
+    return *window_->GetNavigator();
+}
+
+QWindow* Journey::KeyWindow() const {
+    if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+    return window_->windowHandle();
+}
+
+void Journey::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(KeyWindow(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void Journey::Type(const QString& text) {
+    for (QChar c : text) QTest::keyClick(KeyWindow(), c.toLatin1());
+}
+
+void Journey::Click(const QWidget* widget, QPoint point) {
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, PointIn(widget, point));
+}
+
+void Journey::Press(const QWidget* widget, QPoint point) {
+    QTest::mousePress(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, PointIn(widget, point));
+}
+
+void Journey::Release(const QWidget* widget, QPoint point) {
+    QTest::mouseRelease(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, PointIn(widget, point));
+}
+
+void Journey::CloseWindow() {
+    // A top-level window's close goes through the window system, as the title bar's button.
+    window_->windowHandle()->close();
+}
+
+void Journey::Steps(std::vector<std::function<void()>> steps) {
+    std::size_t next = 0;
+    int running = 0;
+    QTimer timer;
+    timer.setInterval(kStepIntervalMs);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (next >= steps.size()) return;
+        // A modal window that has just opened takes the next input once the window system has
+        // given it the focus.
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (modal && QGuiApplication::focusWindow() != modal) return;
+        ++running;
+        std::function<void()> step = steps[next++];
+        step();
+        --running;
+    });
+    timer.start();
+    const bool done =
+        QTest::qWaitFor([&] { return next == steps.size() && running == 0; }, kStepsMs);
+    if (!done) {
+        ADD_FAILURE() << "step " << next << " of " << steps.size()
+                      << " still waits in a window that takes no input";
+        while (running > 0) {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(0);
+                else
+                    modal->close();
+            }
+            QTest::qWait(kStepIntervalMs);
+        }
+    }
+    timer.stop();
+}
+
+QImage Journey::Screen() const {
+    return window_->grab().toImage();
+}
+
+QImage Journey::Headless(const std::string& link) {
+    const std::filesystem::path config = dir_ / "headless-config";
+    std::filesystem::create_directories(config);
+    const QString file = QString::fromStdString((dir_ / ("headless-" + link + ".png")).string());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VANTREL_CONFIG"), QString::fromStdString(config.string()));
+    environment.remove(QStringLiteral("VANTREL_SCALE"));
+    environment.remove(QStringLiteral("VANTREL_CONTENT"));
+    RunProgram(QStringLiteral(VG_READER_PROGRAM),
+               {QStringLiteral("--screenshot"), file, QStringLiteral("--go"),
+                QString::fromStdString(link)},
+               environment);
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QWidget* Journey::Focus() {
+    return QApplication::focusWidget();
+}
+
+bool Journey::FocusInside(const QWidget* view) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && view && (focus == view || view->isAncestorOf(focus)) && focus->isVisible();
+}
+
+QString Journey::FocusText() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return edit ? edit->text() : QString();
+}
+
+std::string Journey::Vgtool(const std::vector<std::string>& args) const {
+    QStringList list{QStringLiteral("--content"), QStringLiteral(VG_PROGRAM_DIR)};
+    for (const std::string& arg : args) list << QString::fromStdString(arg);
+    return RunProgram(QStringLiteral(VG_VGTOOL_PROGRAM), list,
+                      QProcessEnvironment::systemEnvironment())
+        .toStdString();
+}
+
+}  // namespace vg::test

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+
+#include "models/History.h"
+#include "platform/ControlId.h"
+#include "reader/MainWindow.h"
+#include "reader/Navigator.h"
+#include "reader/Program.h"
+#include "support/ReaderFixture.h"
+#include "support/TempDir.h"
+#include "views/history/HistoryView.h"
+#include "views/html/HtmlView.h"
+#include "views/html/HtmlViewer.h"
+#include "views/index/IndexView.h"
+#include "views/search/SearchView.h"
+
+namespace vg {
+namespace {
+
+// A person's way through search: keys and taps go to the reader's top-level window, as the
+// window system delivers them.
+class SearchJourney : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("XDG_CACHE_HOME", cache_.Path().c_str(), 1);
+        reader_.Start();
+        QApplication::setActiveWindow(&reader_.window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&reader_.window()));
+        window_ = reader_.window().windowHandle();
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override { unsetenv("XDG_CACHE_HOME"); }
+
+    void Type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(window_, c.toLatin1());
+    }
+    SearchView& Search() { return *reader_.navigator().Find<SearchView>(); }
+    void WaitForIndex() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Search().IndexReady(); }, 10000));
+    }
+
+    test::TempDir cache_;
+    test::ReaderFixture reader_;
+    QWindow* window_ = nullptr;
+};
+
+TEST_F(SearchJourney, CtrlShiftFTypeEnterOpensThePlaceWithTheWordsMarked) {
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(reader_.navigator().CurrentViewCode(), kViewSearch);
+    // While the index is built a progress bar stands in for the count.
+    auto* progress = FindControl<QProgressBar>(&Search(), SearchView::kProgressId);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    WaitForIndex();
+    EXPECT_FALSE(progress->isVisible());
+
+    Type("staphylo");  // the last word is taken as the start of a word while typing
+    ASSERT_EQ(Search().Answer().hits.size(), 1u);
+    QTest::keyClick(window_, Qt::Key_Return);
+
+    Navigator& navigator = reader_.navigator();
+    EXPECT_EQ(navigator.CurrentViewCode(), kViewContentPage);
+    HtmlViewer* viewer = navigator.Html()->Viewer();
+    ASSERT_FALSE(viewer->extraSelections().isEmpty());
+    EXPECT_EQ(viewer->extraSelections().front().cursor.selectedText(), "Staphylococci");
+    // Recorded as the place it opened.
+    const History& history = navigator.History()->Model();
+    const HistoryEntry& current =
+        history.Entries()[history.EntryCount() - 1 - history.CurrentIndex()];
+    EXPECT_EQ(current.title, "Antimicrobial Agents: Penicillins");
+    // The marks last until the next navigation.
+    navigator.FollowLink("L020000");
+    EXPECT_TRUE(viewer->extraSelections().isEmpty());
+}
+
+TEST_F(SearchJourney, NothingFoundOffersTheHandbooksSpelling) {
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    WaitForIndex();
+    Type("cefazolim ");
+    EXPECT_TRUE(Search().Answer().hits.empty());
+    EXPECT_EQ(Search().Answer().suggestion, "cefazolin");
+    auto* status = FindControl<QLabel>(&Search(), SearchView::kStatusId);
+    EXPECT_TRUE(status->text().contains("Did you mean")) << status->text().toStdString();
+}
+
+TEST_F(SearchJourney, TheIndexOffersToSearchAllPagesForTextNoEntryStartsWith) {
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(reader_.navigator().CurrentViewCode(), kViewIndex);
+    IndexView& index = *reader_.navigator().Find<IndexView>();
+    Type("flora");
+    QPushButton* entry = index.SearchAllEntry();
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QString::fromUtf8("Search all pages for \u201Cflora\u201D"));
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      entry->mapTo(&reader_.window(), entry->rect().center()));
+    EXPECT_EQ(reader_.navigator().CurrentViewCode(), kViewSearch);
+    WaitForIndex();
+    ASSERT_FALSE(Search().Answer().hits.empty());
+    EXPECT_EQ(Search().Answer().hits.front().title, "Antimicrobial Agents: Penicillins");
+}
+
+}  // namespace
+}  // namespace vg

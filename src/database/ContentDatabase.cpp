@@ -61,6 +61,16 @@ void ContentDatabase::CloseDatabase() {
     uidCache_ = {};
 }
 
+ContentDatabase::Walk::Walk(const ContentDatabase& database) : database_(database) {
+    for (const PdbFile* file : {&database_.structure_, &database_.data_, &database_.strings_})
+        file->BeginWalk();
+}
+
+ContentDatabase::Walk::~Walk() {
+    for (const PdbFile* file : {&database_.structure_, &database_.data_, &database_.strings_})
+        file->EndWalk();
+}
+
 std::string ContentDatabase::ReadDatabaseName() const {
     if (!structure_.IsOpen() || !data_.IsOpen() || !strings_.IsOpen()) return {};
     std::string field = data_.Bytes(0, 32);

@@ -56,6 +56,19 @@ class ContentDatabase {
     const PdbFile& DataFile() const { return data_; }
     const PdbFile& StringsFile() const { return strings_; }
 
+    // Reads ahead in the three files while it lives, for a walk over many neighbouring cells
+    // and texts (see PdbFile::BeginWalk).
+    class Walk {
+      public:
+        explicit Walk(const ContentDatabase& database);
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+      private:
+        const ContentDatabase& database_;
+    };
+
     // --- Record directory, used by the table readers ---
     TableDescriptor ReadTableDescriptor(int table) const;
     std::uint32_t DataRecordOffset(std::uint32_t record) const;

@@ -20,8 +20,45 @@ void PdbFile::Close() {
     recordCount_ = 0;
 }
 
+namespace {
+constexpr std::size_t kWindowSize = 1 << 16;
+}  // namespace
+
 std::size_t PdbFile::Read(std::uint64_t offset, std::span<char> destination) const {
+    if (walks_ > 0 && destination.size() <= kWindowSize / 4)
+        return ReadThroughWindow(offset, destination);
     return file_.ReadInto(offset, destination);
+}
+
+std::size_t PdbFile::ReadThroughWindow(std::uint64_t offset, std::span<char> destination) const {
+    auto holds = [&](const Window& w) {
+        return offset >= w.start && offset - w.start + destination.size() <= w.bytes.size();
+    };
+    if (!holds(windows_[0])) {
+        std::swap(windows_[0], windows_[1]);
+        if (!holds(windows_[0])) {
+            windows_[0].bytes.resize(kWindowSize);
+            windows_[0].bytes.resize(file_.ReadInto(offset, windows_[0].bytes));
+            windows_[0].start = offset;
+        }
+    }
+    // Near the end of the file the window holds fewer bytes than were asked for.
+    const Window& w = windows_[0];
+    std::size_t from = offset >= w.start && offset - w.start < w.bytes.size()
+                           ? static_cast<std::size_t>(offset - w.start)
+                           : w.bytes.size();
+    std::size_t count = std::min(destination.size(), w.bytes.size() - from);
+    std::copy_n(w.bytes.data() + from, count, destination.data());
+    return count;
+}
+
+void PdbFile::BeginWalk() const {
+    ++walks_;
+}
+
+void PdbFile::EndWalk() const {
+    if (--walks_ > 0) return;
+    for (Window& w : windows_) w = Window();
 }
 
 std::uint32_t PdbFile::RecordOffset(std::uint32_t record) const {

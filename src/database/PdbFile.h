@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "database/RegularFile.h"
 
@@ -42,12 +43,27 @@ class PdbFile {
     // rest, past the end of the file, is left as it was.
     std::size_t Read(std::uint64_t offset, std::span<char> destination) const;
 
+    // Between these, small reads are served from two windows of the file read ahead, so that a
+    // walk over many neighbouring numbers and texts (all of the index's labels) takes few reads
+    // of the file. Outside a walk every read goes to the file as it is now.
+    void BeginWalk() const;
+    void EndWalk() const;
+
   private:
     // A big-endian number of `size` (at most 4) bytes; bytes past the end read as zero.
     std::uint32_t BigEndian(std::uint64_t offset, int size) const;
 
+    struct Window {
+        std::uint64_t start = 0;
+        std::vector<char> bytes;
+    };
+    std::size_t ReadThroughWindow(std::uint64_t offset, std::span<char> destination) const;
+
     RegularFile file_;
     std::uint16_t recordCount_ = 0;
+    mutable int walks_ = 0;
+    // The two windows, the one read last first.
+    mutable Window windows_[2];
 };
 
 // The big-endian number of `size` (at most 4) bytes.

@@ -27,6 +27,7 @@ std::string IndexRows::ItemText(int row) const {
 
 std::string_view IndexRows::Label(int row) const {
     if (labelEnds_.empty()) {
+        const ContentDatabase::Walk walk(database_);
         labelEnds_.reserve(entries_.RowCount());
         for (int entry = 0; entry < RowCount(); ++entry) {
             std::string label;

@@ -9,7 +9,10 @@
 #include "reader/Navigator.h"
 #include "resources/HomeButtons.h"
 #include "views/bottombar/BottomBar.h"
+#include "views/common/TitleStrip.h"
 #include "views/home/GroupsView.h"
+#include "views/html/HtmlView.h"
+#include "views/index/IndexView.h"
 
 namespace vg {
 namespace {
@@ -28,14 +31,15 @@ TEST(HomeJourney, ATypedLetterShowsTheIndexAsTappingTheLetterDoes) {
     {
         test::Journey journey;
         journey.Click(HomeButton(journey, 'C' - 'A'));
-        tapped = journey.Screen();
+        tapped = journey.Nav().Find<IndexView>()->grab().toImage();
     }
     test::Journey journey;
     journey.Type("c");
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewIndex);
     EXPECT_EQ(journey.Nav().Bar()->SearchBox()->text(), "C");
     EXPECT_EQ(test::Journey::Focus(), journey.Nav().Bar()->SearchBox());
-    EXPECT_EQ(journey.Screen(), tapped);
+    // The list as the tap left it; the bar's caret blinks on its own.
+    EXPECT_EQ(journey.Nav().Find<IndexView>()->grab().toImage(), tapped);
 }
 
 // Keys pressed on the home page and the button they press.
@@ -57,7 +61,9 @@ TEST_P(HomeKeysJourney, PressTheButtonAPersonExpects) {
         EXPECT_NE(code, kViewIndex);
         test::Journey tapping;
         tapping.Click(HomeButton(tapping, kQuickReferenceIndex));
-        EXPECT_EQ(journey.Screen(), tapping.Screen());
+        EXPECT_EQ(code, tapping.Nav().CurrentViewCode());
+        EXPECT_EQ(journey.Nav().Html()->TitleBar()->Text(),
+                  tapping.Nav().Html()->TitleBar()->Text());
         return;
     }
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewIndex);

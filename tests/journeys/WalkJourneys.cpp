@@ -80,11 +80,14 @@ TEST(WalkJourney, TheJumpListShowsEveryRowWholeAndLabelsThatHaveRoomUncut) {
 }
 
 TEST(WalkJourney, MenuBarButtonsTellTheirNameAndKey) {
-    test::Journey journey;
-    const MenuBar& menu = *journey.Window().Menu();
-    EXPECT_EQ(test::HoverTip(menu.Button(kCmdBack)), "Back (Alt+Left)");
-    EXPECT_EQ(test::HoverTip(menu.Button(kCmdIndex)), "Index (Ctrl+F)");
-    EXPECT_EQ(test::HoverTip(menu.Button(kCmdNotesMenu)), "Notes");
+    const std::pair<int, QString> tips[] = {{kCmdBack, QStringLiteral("Back (Alt+Left)")},
+                                            {kCmdIndex, QStringLiteral("Index (Ctrl+F)")},
+                                            {kCmdNotesMenu, QStringLiteral("Notes")}};
+    for (const auto& [command, tip] : tips) {
+        // A session each: a tip shown once wakes the next at once, with its own text first.
+        test::Journey journey;
+        EXPECT_EQ(test::HoverTip(journey.Window().Menu()->Button(command)), tip);
+    }
 }
 
 TEST(WalkJourney, ATitleCutShortShowsWholeAsATip) {

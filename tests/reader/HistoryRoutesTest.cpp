@@ -69,7 +69,9 @@ TEST_F(HistoryRoutesTest, BackThenAnotherVisitRecordsTheVisitOnEveryRoute) {
         int viewCode;
         const char* entries;
     };
-    const auto link = [this](const char* address) { return [=, this] { nav().FollowLink(address); }; };
+    const auto link = [this](const char* address) {
+        return [=, this] { nav().FollowLink(address); };
+    };
     const auto back = [this] { history().StepBack(); };
     const auto tap = [this](const char* group) { return [=, this] { TapGroup(group); }; };
     const Step steps[] = {
@@ -85,7 +87,8 @@ TEST_F(HistoryRoutesTest, BackThenAnotherVisitRecordsTheVisitOnEveryRoute) {
          "Home | Spectra: Test agents | Spectra: Compare All | *Home"},
         {"back to the grid again", back, kViewCrossReference,
          "Home | Spectra: Test agents | *Spectra: Compare All | Home"},
-        {"a group of the tree", [this] {
+        {"a group of the tree",
+         [this] {
              nav().FollowLink("L010000");
              TapGroup("Beta-lactams");
          },

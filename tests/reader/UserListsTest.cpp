@@ -126,9 +126,9 @@ TEST_F(UserListsTest, TheDialogSitsAboveTheOpenInputPanelAndTypesOnIt) {
         EXPECT_EQ(dialog.windowTitle(), "              Add Bookmark");
         EXPECT_TRUE(panel().IsOpen());
         const QRect visible = panel().VisibleDesktop();
-        EXPECT_EQ(dialog.pos(), reader_.window().mapToGlobal(QPoint(
-                                    (240 - dialog.width()) / 2,
-                                    (visible.bottom() + 1 - dialog.height()) / 2)));
+        EXPECT_EQ(dialog.pos(),
+                  reader_.window().mapToGlobal(QPoint(
+                      (240 - dialog.width()) / 2, (visible.bottom() + 1 - dialog.height()) / 2)));
         const QRect client(1, 1 + AddBookmarkDialog::kCaptionHeight, 215, 55);
         EXPECT_EQ(dialog.Edit()->geometry(), QRect(client.left() + 10, client.top() + 7, 195, 18));
         EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kSaveId)->geometry(),

@@ -222,7 +222,7 @@ void CrossReferenceView::ScrollLines(int lines) {
 bool CrossReferenceView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return ViewWindow::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const Hit hit = HitTest(help->pos());
+    const GridHit hit = geometry_.HitTest(help->pos().x(), help->pos().y());
     const HeaderEntry* header = hit.row >= 0 && hit.column == -1 ? &table_.RowHeader(hit.row)
                                 : hit.row == -1 && hit.column >= 0
                                     ? &table_.ColumnHeader(hit.column)

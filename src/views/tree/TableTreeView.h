@@ -26,14 +26,12 @@ class TableTreeView : public ViewBase {
         filler_.ExpandItem(item, value, path);
     }
     void ItemSelected(QTreeWidgetItem* item) override;
+    bool HasPendingItem() const override { return filler_.HasPendingItem(); }
 
   signals:
     void historyEntryAdded(const std::string& title, int tableField, std::uint16_t record);
     void linkFollowed(const std::string& link);
     void placeRequested(int tableField, std::uint16_t record);
-
-  protected:
-    bool HasPendingItem() const override { return filler_.HasPendingItem(); }
 
   private:
     TreeFiller filler_;

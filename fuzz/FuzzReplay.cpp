@@ -2,11 +2,11 @@
 // the tests run on), so that every target runs in the tests and an oracle that has gone stale
 // fails there:
 //
-//   fuzz_NAME [--seconds N] [--seed S] INPUT...
+//   fuzz_NAME [--seconds SECONDS] [--seed SEED] INPUT...
 //
-// Runs every input file given, and every file of each directory given, once; then, for N
-// seconds (default 0), inputs made from them by a few random changes each, from the seed S
-// (default 1), so that a run repeats itself. Before each input runs it is kept in memory, and
+// Runs every input file given, and every file of each directory given, once; then, for SECONDS
+// (default 0), inputs made from them by a few random changes each, drawn from SEED (default 1),
+// so that a run repeats itself. Before each input runs it is kept in memory, and
 // should the target fail (an oracle's abort, a sanitizer's report, a crash) it is written to
 // "fuzz-failure-NAME" in the working directory, to be run again alone.
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "cli/NotesExport.h"
 
-#include "cli/TextEscapes.h"
+#include "text/HtmlEscape.h"
 
 namespace vg {
 

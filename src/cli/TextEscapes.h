@@ -9,8 +9,4 @@ namespace vg {
 // become \\ \t \n \r, any other control byte \xHH; every other byte stays as it is.
 std::string EscapeField(std::string_view text);
 
-// A text as HTML character data: & < > " and ' become character references, so that no user
-// text is ever read as markup.
-std::string EscapeHtml(std::string_view text);
-
 }  // namespace vg

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "search/IndexFormat.h"
+#include "text/HtmlEscape.h"
 
 namespace vg {
 
@@ -125,37 +126,15 @@ std::string Bracketed(const Snippet& snippet) {
 }
 
 std::string EmphasisedHtml(const Snippet& snippet) {
-    const auto escape = [](std::string_view text) {
-        std::string out;
-        for (const char c : text) {
-            switch (c) {
-                case '&':
-                    out += "&amp;";
-                    break;
-                case '<':
-                    out += "&lt;";
-                    break;
-                case '>':
-                    out += "&gt;";
-                    break;
-                case '"':
-                    out += "&quot;";
-                    break;
-                default:
-                    out += c;
-            }
-        }
-        return out;
-    };
     std::string out;
     std::size_t at = 0;
     const std::string_view text = snippet.text;
     for (const TextSpan& mark : snippet.marks) {
-        out += escape(text.substr(at, mark.start - at));
-        out += "<b>" + escape(text.substr(mark.start, mark.length)) + "</b>";
+        out += EscapeHtml(text.substr(at, mark.start - at));
+        out += "<b>" + EscapeHtml(text.substr(mark.start, mark.length)) + "</b>";
         at = mark.start + mark.length;
     }
-    return out + escape(text.substr(at));
+    return out + EscapeHtml(text.substr(at));
 }
 
 std::vector<std::string> MarkedWords(std::string_view text, const std::vector<TextSpan>& marks) {

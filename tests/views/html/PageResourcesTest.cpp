@@ -96,7 +96,7 @@ class PageResourcesTest : public ::testing::Test {
 };
 
 TEST_F(PageResourcesTest, PagesOpenNothingOutsideTheHandbook) {
-    HtmlView* view = reader_->navigator().Find<HtmlView>();
+    HtmlView* view = reader_->navigator().Html();
     ASSERT_NE(view, nullptr);
     for (const Page& page : pages_) {
         reader_->navigator().FollowLink(MakeLinkAddress(page.tableField, 0));
@@ -111,7 +111,7 @@ TEST_F(PageResourcesTest, PagesOpenNothingOutsideTheHandbook) {
 
 // A data: URL is not decoded either: the image the page gets is the viewer's blank.
 TEST_F(PageResourcesTest, DataUrlsAreNotDecoded) {
-    HtmlView* view = reader_->navigator().Find<HtmlView>();
+    HtmlView* view = reader_->navigator().Html();
     const QImage red = [] {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);

@@ -7,9 +7,11 @@
 #include "models/History.h"
 #include "pages/ViewCode.h"
 #include "reader/Navigator.h"
+#include "reader/Program.h"
 #include "support/CrossReferenceHandbook.h"
 #include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
+#include "text/LinkAddress.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/history/HistoryView.h"
 
@@ -20,7 +22,7 @@ using test::MakeTable;
 using test::Num;
 using test::Txt;
 
-// The cross-reference pages (tables 0-13) and a tree with a pane after them (tables 14, 15).
+// The cross-reference pages and a tree with a pane after them.
 HandbookModel Handbook() {
     HandbookModel handbook = test::CrossReferenceHandbook();
     TableModel organisms = MakeTable("P_02", {kUInt16, kUInt16, kText, kText},
@@ -74,6 +76,9 @@ TEST_F(HistoryRoutesTest, BackThenAnotherVisitRecordsTheVisitOnEveryRoute) {
     };
     const auto back = [this] { history().StepBack(); };
     const auto tap = [this](const char* group) { return [=, this] { TapGroup(group); }; };
+    // Level 0 of the pane's tree has no record 9.
+    const std::string missingRecord =
+        MakeLinkAddress(reader_.program().database.FindTable("P_01") + 1, 9);
     const Step steps[] = {
         {"the selection tree", link("L010000"), kViewCrossReferenceTree,
          "Home | *Spectra: Test agents"},
@@ -104,9 +109,9 @@ TEST_F(HistoryRoutesTest, BackThenAnotherVisitRecordsTheVisitOnEveryRoute) {
         {"the tree page from the group", link("L010000"), kViewCrossReferenceTree,
          "Home | Spectra: Test agents | Spectra: Compare All | Spectra: Test agents | "
          "Spectra: Beta-lactams | *Spectra: Test agents"},
-        // Level 0 of the pane's tree has no record 9: the tree shows with nothing chosen, and
-        // that is the place recorded.
-        {"a pane tree's missing record", link("L0f0009"), kViewTreeHtml,
+        // The tree shows with nothing chosen, and that is the place recorded.
+        {"a pane tree's missing record", [&, this] { nav().FollowLink(missingRecord); },
+         kViewTreeHtml,
          "Home | Spectra: Test agents | Spectra: Compare All | Spectra: Test agents | "
          "Spectra: Beta-lactams | Spectra: Test agents | *Pathogens"},
         {"back from it", back, kViewCrossReferenceTree,

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -61,7 +62,9 @@ void SetButtons(QMessageBox& box, unsigned buttons) {
 }  // namespace
 
 int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned style) {
-    WindowMessageBox box(parent);
+    // A box without an owner still belongs to the window the person works in: it sits over it,
+    // and that window has the keys again once the box closes.
+    WindowMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messagebox"));
     box.setWindowTitle(caption);
     box.setText(text);
@@ -82,7 +85,11 @@ int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
             break;
     }
     SetButtons(box, style & 0x0F);
-    switch (box.exec()) {
+    const int chosen = box.exec();
+    // Without a window manager (a kiosk) nothing hands the keys back to the window the box
+    // sat over, and its fields would miss the focus changes that select their text.
+    if (QWidget* owner = box.parentWidget()) owner->window()->activateWindow();
+    switch (chosen) {
         case QMessageBox::Yes:
         case QMessageBox::Save:
             return kIdYes;

@@ -38,10 +38,16 @@ bool PaneDivider::StartsDrag(int x, int y, int available) const {
     return x < kPresetsLeft && y >= top && y <= top + kStripHeight;
 }
 
-void PaneDivider::Drag(int available, int previousY, int y) {
+void PaneDivider::BeginDrag(int y) {
+    grabRatio_ = ratio_;
+    grabY_ = y;
+}
+
+void PaneDivider::DragTo(int available, int y) {
     if (available <= 0) return;
+    const int grabBase = static_cast<int>(static_cast<float>(available) * grabRatio_ - 7.0f);
     const float ratio =
-        static_cast<float>(DragBase(available) - previousY + y + 7) / static_cast<float>(available);
+        static_cast<float>(grabBase - grabY_ + y + 7) / static_cast<float>(available);
     ratio_ = std::clamp(ratio, kMinRatio, kMaxRatio);
 }
 

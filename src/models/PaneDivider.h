@@ -25,8 +25,11 @@ class PaneDivider {
     // Where a press starts a drag: the strip's top.
     int StripTop(int available) const;
     bool StartsDrag(int x, int y, int available) const;
-    // One move of the stylus from `previousY` to `y` while dragging.
-    void Drag(int available, int previousY, int y);
+    // A drag grabbed at `y`: the strip then keeps the offset it was grabbed at, so that it
+    // follows the stylus back from a limit as soon as the stylus returns.
+    void BeginDrag(int y);
+    // The stylus at `y` while dragging.
+    void DragTo(int available, int y);
     // A tap on the strip at `x`: true when it hit a preset button and set its ratio.
     bool TapPreset(int x);
 
@@ -34,6 +37,8 @@ class PaneDivider {
     int DragBase(int available) const;
 
     float ratio_;
+    float grabRatio_ = 0;
+    int grabY_ = 0;
 };
 
 }  // namespace vg

@@ -18,6 +18,9 @@ class PlaceView {
     virtual std::optional<std::string> LoadPlace(const PlaceRequest& place) = 0;
     // 0 hides, anything else shows.
     virtual void Show(int command) = 0;
+    // Lays the view on screen out again for a changed view rectangle (the input panel opened or
+    // closed), keeping what the person chose in it.
+    virtual void Refit() { Show(1); }
     // Gives the keyboard focus to the control a person types into or moves in first; called as
     // the view comes on screen.
     virtual void TakeFocus() {}

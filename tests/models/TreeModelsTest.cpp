@@ -182,10 +182,23 @@ TEST(PaneDivider, KeepsTheRatioInRangeAndPlacesTheStrip) {
     EXPECT_EQ(divider.TreeHeight(200), 82);
     EXPECT_TRUE(divider.StartsDrag(100, divider.StripTop(200), 200));
     EXPECT_FALSE(divider.StartsDrag(195, divider.StripTop(200), 200));
-    divider.Drag(200, 100, 300);
+    divider.BeginDrag(100);
+    divider.DragTo(200, 300);
     EXPECT_FLOAT_EQ(divider.Ratio(), 0.75f);
-    divider.Drag(200, 300, -100);
+    divider.DragTo(200, -100);
     EXPECT_FLOAT_EQ(divider.Ratio(), 0.25f);
+
+    // Past a limit and back: the strip follows the stylus again where it was grabbed, not
+    // from where the stylus turned.
+    PaneDivider dragged(0.45f);
+    const int grabbed = dragged.StripTop(200) + 5;
+    dragged.BeginDrag(grabbed);
+    dragged.DragTo(200, grabbed + 500);
+    EXPECT_FLOAT_EQ(dragged.Ratio(), 0.75f);
+    dragged.DragTo(200, grabbed + 10);
+    EXPECT_EQ(dragged.StripTop(200), grabbed - 5 + 10);
+    dragged.DragTo(200, grabbed);
+    EXPECT_EQ(dragged.StripTop(200), grabbed - 5);
 
     const struct {
         int x;

@@ -13,7 +13,9 @@ TableTreeView::TableTreeView(ViewContext& context, QWidget* parent)
     : ViewBase(context, parent), filler_(context.database, LevelTree::Kind::TablePage, Tree()) {}
 
 std::optional<std::string> TableTreeView::LoadPlace(const PlaceRequest& place) {
-    Fill(place.tableField, place.FirstRecord());
+    // The last level of a page is no tree of its own; rather than an empty tree, a link to it
+    // opens the page at its top, as a link to the first level does.
+    if (!Fill(place.tableField, place.FirstRecord())) Fill(filler_.Levels().FirstTableField(), 0);
     return GetTitle();
 }
 

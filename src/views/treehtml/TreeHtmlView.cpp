@@ -137,8 +137,10 @@ void TreeHtmlView::ApplyFontSize() {
 
 void TreeHtmlView::OnPaneLink(const QString& target) {
     // The view goes before the link is followed, so the page it leads to is not drawn under it.
+    // Only out of sight: its branch and pane stay as they are until another view takes the
+    // screen, so a link that leads nowhere comes back to the reader's place.
     setUpdatesEnabled(false);
-    Show(0);
+    hide();
     setUpdatesEnabled(true);
     emit linkFollowed(ToUtf8(target));
 }
@@ -150,7 +152,7 @@ void TreeHtmlView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (divider_.StartsDrag(at.x(), at.y(), availableHeight_)) {
-        previousY_ = at.y();
+        divider_.BeginDrag(at.y());
         dragging_ = true;
     }
 }
@@ -158,8 +160,7 @@ void TreeHtmlView::mousePressEvent(QMouseEvent* event) {
 void TreeHtmlView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) return;
     const int y = event->position().toPoint().y();
-    divider_.Drag(availableHeight_, previousY_, y);
-    previousY_ = y;
+    divider_.DragTo(availableHeight_, y);
     Show(1, false);
 }
 

@@ -32,6 +32,7 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
 
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override { Show(command, command != 0); }
+    void Refit() override { Show(1, false); }
     // The tree takes the keys.
     void TakeFocus() override;
     void Show(int command, bool clearSelection);
@@ -83,7 +84,6 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
     int availableHeight_ = 0;
     bool historyTitlePrefix_ = false;
     bool dragging_ = false;
-    int previousY_ = 0;
     int grabOffset_ = 0;
 };
 

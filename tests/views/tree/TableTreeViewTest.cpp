@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
 
 #include "models/History.h"
+#include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
+#include "text/LinkAddress.h"
 #include "views/common/PopupView.h"
 #include "views/history/HistoryView.h"
 #include "views/tree/TableTreeView.h"
@@ -108,6 +111,35 @@ TEST_F(TableTreeViewTest, ARecordOpensTheTreeAtItsItemAndRecordsOneEntry) {
 TEST_F(TableTreeViewTest, TheLastLevelOfAPageFillsNothing) {
     EXPECT_FALSE(view().Fill(test::kAgentsField, 1));
     EXPECT_TRUE(view().Fill(test::kGroupsField, 0));
+}
+
+// A link to the last level, which is no tree of its own, opens the page at its top.
+TEST_F(TableTreeViewTest, ALinkToTheLastLevelOpensThePageAtItsTop) {
+    nav().FollowLink("L020000");
+    nav().FollowLink(MakeLinkAddress(test::kAgentsField, 0));
+    EXPECT_EQ(nav().CurrentViewCode(), kViewTableTree);
+    EXPECT_EQ(view().GetTitle(), "Antimicrobial Agents");
+    EXPECT_EQ(TopTexts(), QStringList({"Penicillins", "Cephalosporins:", "Elsewhere", "Overview"}));
+    EXPECT_EQ(history().Entries().back().title, "Antimicrobial Agents");
+}
+
+// The panel opening and closing lays the tree out again and keeps what was chosen in it.
+TEST_F(TableTreeViewTest, TheInputPanelOpeningAndClosingKeepsTheChosenItem) {
+    reader_.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader_.window()));
+    QWindow& window = *reader_.window().windowHandle();
+    nav().FollowLink("L030000");
+    QTreeWidgetItem* penicillins = tree().topLevelItem(0);
+    const QPoint at = tree().visualItemRect(penicillins).topLeft() + QPoint(25, 5);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, tree().viewport()->mapTo(&reader_.window(), at));
+    ASSERT_EQ(tree().SelectedItem(), penicillins);
+    for (bool open : {true, false}) {
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(nav().SipState(), open);
+        EXPECT_EQ(tree().SelectedItem(), penicillins);
+        EXPECT_TRUE(penicillins->isExpanded());
+        EXPECT_EQ(view().geometry(), reader_.program().viewRect);
+    }
 }
 
 TEST_F(TableTreeViewTest, AHeldItemShowsItsTextAndTheNextTapOnlyClosesIt) {

@@ -3,9 +3,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWindow>
 
 #include "database/ColumnType.h"
 #include "models/History.h"
+#include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "support/Fixtures.h"
@@ -150,6 +154,75 @@ TEST_F(TreeHtmlViewTest, TheDividerSplitsTheHeightAndIsDraggedWithinRange) {
 
     reader_.Close();
     EXPECT_FLOAT_EQ(reader_.program().settings.dividerRatio, 0.25f);
+}
+
+// The same reader on screen, with input delivered through its window as a person gives it.
+class TreeHtmlOnScreenTest : public TreeHtmlViewTest {
+  protected:
+    void SetUp() override {
+        TreeHtmlViewTest::SetUp();
+        reader_.window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader_.window()));
+    }
+    QWindow& window() { return *reader_.window().windowHandle(); }
+    QPoint InWindow(const QWidget* widget, QPoint at) {
+        return widget->mapTo(&reader_.window(), at);
+    }
+    // A tap on the middle of a word of the pane.
+    void TapPaneWord(const QString& word) {
+        const QTextCursor found = view().Pane().document()->find(word);
+        ASSERT_FALSE(found.isNull()) << word.toStdString();
+        QTextCursor inside(view().Pane().document());
+        inside.setPosition(found.selectionStart() + 1);
+        const QPoint at = view().Pane().cursorRect(inside).center();
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, InWindow(view().Pane().viewport(), at));
+    }
+    std::string Chosen() {
+        QTreeWidgetItem* item = tree().SelectedItem();
+        return item ? item->text(0).toStdString() : "nothing";
+    }
+};
+
+TEST_F(TreeHtmlOnScreenTest, TheInputPanelOpeningAndClosingKeepsTheChosenRecord) {
+    nav().FollowLink("L100001");
+    ASSERT_EQ(Chosen(), "MSSA");
+    for (bool open : {true, false}) {
+        QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(nav().SipState(), open);
+        EXPECT_EQ(Chosen(), "MSSA");
+        EXPECT_TRUE(PaneText().contains("notes a"));
+        EXPECT_EQ(view().geometry(), reader_.program().viewRect);
+    }
+}
+
+TEST_F(TreeHtmlOnScreenTest, APaneLinkThatLeadsNowhereKeepsTheReadersPlace) {
+    nav().FollowLink("L100001");
+    const int entries = history().EntryCount();
+    // The links are at the end of the record: a tap on its text, then End, brings them in.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, InWindow(view().Pane().viewport(), {150, 5}));
+    QTest::keyClick(&window(), Qt::Key_End);
+    TapPaneWord("short");  // a link address too short to name a place
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_EQ(Chosen(), "MSSA");
+    EXPECT_TRUE(tree().topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(PaneText().contains("notes a"));
+    EXPECT_EQ(history().EntryCount(), entries);
+    TapPaneWord("credits");  // and one that leads on
+    EXPECT_FALSE(view().isVisible());
+    EXPECT_EQ(nav().CurrentViewCode(), kViewPlainText);
+}
+
+// Past the end of its range and back: the strip follows the pointer again where it was grabbed.
+TEST_F(TreeHtmlOnScreenTest, TheDividerFollowsThePointerBackFromItsLimit) {
+    nav().FollowLink("L0e0000");
+    const int grabbed = view().Pane().geometry().top() - 16 + 5;
+    QTest::mousePress(&window(), Qt::LeftButton, {}, InWindow(&view(), {100, grabbed}));
+    QTest::mouseMove(&window(), InWindow(&view(), {100, view().height() - 1}));
+    EXPECT_FLOAT_EQ(view().DividerRatio(), 0.75f);
+    QTest::mouseMove(&window(), InWindow(&view(), {100, grabbed + 20}));
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, InWindow(&view(), {100, grabbed + 20}));
+    // Within the pixel the ratio's rounding may take.
+    EXPECT_NEAR(view().Pane().geometry().top() - 16 + 5, grabbed + 20, 1);
 }
 
 }  // namespace

@@ -106,6 +106,11 @@ void CheckContext::Report(int table, int row, int column, std::string message) {
                          row, column, std::move(message)});
 }
 
+void CheckContext::Warn(int table, int row, int column, std::string message) {
+    Report(table, row, column, std::move(message));
+    problems_.back().warning = true;
+}
+
 bool CheckContext::IsNumeric(int table, int column) {
     int type = Reader(table).ColumnType(column);
     return type != 0 && type != kText;
@@ -272,6 +277,17 @@ std::string CheckContext::FigureProblem(std::int64_t figure) {
         return PictureRecordProblem(store->Record(2 * figure));
     } catch (const std::runtime_error& error) {
         return std::string("image store: ") + error.what();
+    }
+}
+
+std::optional<PictureHeader> CheckContext::FigureHeader(std::int64_t figure) {
+    const RecordStoreReader* store = ImageStore();
+    if (!store || figure < 0 || static_cast<std::uint64_t>(2 * figure) >= store->RecordCount())
+        return std::nullopt;
+    try {
+        return ReadPictureHeader(store->Record(2 * figure));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
 }
 

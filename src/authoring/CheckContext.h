@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/ContentChecker.h"
+#include "authoring/ImageStoreLayout.h"
 #include "authoring/RecordStoreFiles.h"
 #include "database/TableReader.h"
 
@@ -52,6 +53,7 @@ class CheckContext {
     int Find(std::string_view name) const;
 
     void Report(int table, int row, int column, std::string message);
+    void Warn(int table, int row, int column, std::string message);
 
     bool IsNumeric(int table, int column);
     bool IsText(int table, int column);
@@ -87,6 +89,8 @@ class CheckContext {
     // Why figure n (from 0) has no picture the reader can show, or an empty text when it has one
     // or when there is no image store to look in. Reads only that figure's record.
     std::string FigureProblem(std::int64_t figure);
+    // Figure n's picture header; nothing when its record is missing or short.
+    std::optional<PictureHeader> FigureHeader(std::int64_t figure);
 
   private:
     std::string AnchorProblem(int table, int record, const std::string& anchor);

@@ -31,7 +31,8 @@ std::string ContentProblem::Line() const {
     if (row >= 0) line += (line.empty() ? "" : " ") + std::string("row ") + std::to_string(row);
     if (column >= 0)
         line += (line.empty() ? "" : " ") + std::string("column ") + std::to_string(column);
-    return line.empty() ? message : line + ": " + message;
+    const std::string text = line.empty() ? message : line + ": " + message;
+    return warning ? "warning: " + text : text;
 }
 
 namespace {
@@ -392,9 +393,21 @@ class Checker {
                 continue;
             for (int row = 0; row < static_cast<int>(context_.Reader(table).RowCount()); ++row) {
                 std::int64_t figure = context_.Number(table, row, kFigureRecord).value_or(0) - 1;
-                if (std::string problem = context_.FigureProblem(figure); !problem.empty())
+                if (std::string problem = context_.FigureProblem(figure); !problem.empty()) {
                     context_.Report(table, row, kFigureRecord,
                                     "figure " + std::to_string(figure) + ": " + problem);
+                    continue;
+                }
+                const std::optional<PictureHeader> header = context_.FigureHeader(figure);
+                const std::int64_t decoded =
+                    header ? std::int64_t{header->width} * header->height * 4 : 0;
+                if (decoded > kLargeDecodedPicture)
+                    context_.Warn(table, row, kFigureRecord,
+                                  "figure " + std::to_string(figure) + ": its picture is " +
+                                      std::to_string(header->width) + " x " +
+                                      std::to_string(header->height) + " pixels, " +
+                                      std::to_string(decoded >> 20) +
+                                      " MB decoded, which the reader holds while it shows");
             }
         }
     }

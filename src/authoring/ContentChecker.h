@@ -16,8 +16,12 @@ struct ContentProblem {
     int row = -1;  // 0-based, as vgtool cell counts rows
     int column = -1;
     std::string message;
+    // The handbook works as it stands, but a reader may pay for it (a picture too large to
+    // hold comfortably); a warning alone does not fail the check.
+    bool warning = false;
 
-    // "NAME (table N) row R column C: MESSAGE", leaving out what is -1.
+    // "NAME (table N) row R column C: MESSAGE", leaving out what is -1; a warning begins
+    // "warning: ".
     std::string Line() const;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/AuthoringCommands.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "authoring/ContentChecker.h"
@@ -60,12 +61,13 @@ int RunCheck(CommandContext& context) {
     return RunOnDatabase(context, [&](ContentDatabase& database, CommandContext& inner) {
         std::vector<ContentProblem> problems = CheckContent(database, directory);
         for (const ContentProblem& problem : problems) inner.out << problem.Line() << '\n';
-        if (problems.empty()) {
+        const auto errors = std::count_if(problems.begin(), problems.end(),
+                                          [](const ContentProblem& p) { return !p.warning; });
+        if (errors == 0) {
             inner.out << "no problems found in " << directory.string() << '\n';
             return kExitOk;
         }
-        inner.err << "vgtool check: " << problems.size()
-                  << (problems.size() == 1 ? " problem" : " problems") << '\n';
+        inner.err << "vgtool check: " << errors << (errors == 1 ? " problem" : " problems") << '\n';
         return kExitFailure;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ inline constexpr const char* kImageStoreDataName = "VantrelGuide.vsd";
 inline constexpr std::size_t kPictureHeaderSize = 9;
 // The decoder yields pictures of at most this many pixels each way.
 inline constexpr int kMaxPictureSide = 10000;
+// A figure on screen holds its whole decoded picture, four bytes a pixel. Past this many bytes
+// a picture still shows, but costs the reader enough memory that the checker warns about it.
+inline constexpr std::int64_t kLargeDecodedPicture = std::int64_t{64} << 20;
 
 // The pictures of the figures, read from the image store, which is never changed.
 class ImageStore {

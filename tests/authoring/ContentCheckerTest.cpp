@@ -479,6 +479,32 @@ TEST(ContentChecker, GridMarkupIsWhatRemainsOnceLinksAreTakenOut) {
     EXPECT_EQ(GridMarkup("&" + run + ";"), "&" + run + ";");
 }
 
+// A picture header of the given size (a BMP's, whose size is all the checker reads).
+std::string BmpOfSize(int width, int height) {
+    std::string bmp = "BM";
+    bmp.append(12, '\0');
+    for (std::int32_t value : {40, width, height})
+        for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    bmp.append(28, '\0');
+    return bmp;
+}
+
+// The reader shows such a picture, so it is no problem of the handbook; its memory is worth a
+// word to the publisher.
+TEST(ContentChecker, APictureLargeOnceDecodedIsAWarning) {
+    HandbookModel handbook = CleanHandbook();
+    handbook.figures[0].bytes = BmpOfSize(4000, 4000);  // 61 MB decoded
+    EXPECT_EQ(Lines(Check(handbook)), "");
+    handbook.figures[0].bytes = BmpOfSize(4200, 4100);
+    const std::vector<ContentProblem> problems = Check(handbook);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].warning);
+    EXPECT_EQ(problems[0].tableName, "Fig_01");
+    EXPECT_EQ(problems[0].Line().substr(0, 9), "warning: ");
+    EXPECT_NE(problems[0].message.find("4200 x 4100 pixels, 65 MB decoded"), std::string::npos)
+        << problems[0].message;
+}
+
 TEST(ContentChecker, ProblemLinesNameTableRowAndColumn) {
     EXPECT_EQ((ContentProblem{11, "E_02", 0, 4, "bad"}).Line(),
               "E_02 (table 11) row 0 column 4: bad");

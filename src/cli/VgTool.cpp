@@ -177,7 +177,8 @@ const Command kCommands[] = {
     {"check",
      "[CONTENT_DIR]",
      0,
-     "check the handbook as the reader reads it: one line per problem (status 1 when any)",
+     "check the handbook as the reader reads it: one line per problem (status 1 when any;\n"
+     "      a figure large once decoded gets a warning line, which does not fail it)",
      {},
      RunCheck,
      1},

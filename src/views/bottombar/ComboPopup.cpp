@@ -48,7 +48,9 @@ void ComboPopup::Clear() {
 }
 
 void ComboPopup::ShowJumpList(int command) {
-    if (command == 0 || entryCount_ <= 0) {
+    // A record without a labelled section has nothing to jump to; an empty list would only
+    // cover the page.
+    if (command == 0 || list_->count() == 0) {
         focus_.Close();
         hide();
         return;

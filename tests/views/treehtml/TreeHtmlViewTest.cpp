@@ -9,6 +9,7 @@
 
 #include "database/ColumnType.h"
 #include "models/History.h"
+#include "platform/ControlId.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
@@ -210,6 +211,24 @@ TEST_F(TreeHtmlOnScreenTest, APaneLinkThatLeadsNowhereKeepsTheReadersPlace) {
     TapPaneWord("credits");  // and one that leads on
     EXPECT_FALSE(view().isVisible());
     EXPECT_EQ(nav().CurrentViewCode(), kViewPlainText);
+}
+
+// With no labelled section there is nothing to jump to: a tap on "Jump to:" opens no empty
+// list over the record.
+TEST(TreeHtmlJumpList, ARecordWithoutLabelledSectionsOpensNoList) {
+    HandbookModel handbook = HandbookWithPathogens();
+    handbook.pages.back().tables.back().labels = "Organism|||";
+    test::ReaderFixture reader(handbook);
+    reader.Start();
+    reader.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader.window()));
+    reader.navigator().FollowLink("L100001");
+    BottomBar& bar = *reader.navigator().Bar();
+    ASSERT_TRUE(bar.isVisible());
+    auto* jump = FindControl<QWidget>(&bar, BottomBar::kJumpLabelId);
+    QTest::mouseClick(reader.window().windowHandle(), Qt::LeftButton, {},
+                      jump->mapTo(&reader.window(), jump->rect().center()));
+    EXPECT_FALSE(bar.JumpList().isVisible());
 }
 
 // Past the end of its range and back: the strip follows the pointer again where it was grabbed.

@@ -356,6 +356,15 @@ TEST_F(GridDrawingTest, AFiveHundredByHundredGridDrawsTheSameWhateverThePath) {
     RunSequences(CellsField("P_01"), 50100, kSequences, kSteps);
 }
 
+// A cell text far wider than its column starts left of the picture's edge; a page to the left
+// moves it across that edge, and it must look as it does drawn afresh there.
+TEST_F(GridDrawingTest, AClippedCellTextShiftedAcrossThePicturesEdgeDrawsTheSame) {
+    OpenGrid(CellsField("P_01"));
+    DragThumb(Bar(CrossReferenceView::kHorizontalBarId), 1.0);
+    ClickBar(Bar(CrossReferenceView::kHorizontalBarId), false, true);
+    EXPECT_TRUE(ShowsWhatADrawingFromScratchShows());
+}
+
 // The pan that once drew the newly exposed column a whole row and more too high.
 TEST_F(GridDrawingTest, ADiagonalPanDrawsTheExposedColumnInItsRows) {
     OpenGrid(CellsField("T4_01_01"));

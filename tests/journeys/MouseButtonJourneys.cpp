@@ -67,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                           OpenIndexEntry(journey, "activity spectra, antib");
                           auto* tree = journey.Nav().Find<CrossReferenceTreeView>();
                           QTreeWidget& control = tree->Tree();
+                          // On the label of "Compare All": beside it a press does nothing.
                           journey.Click(control.viewport(),
-                                        control.visualItemRect(control.topLevelItem(0)).center());
+                                        control.visualItemRect(control.topLevelItem(0)).topLeft() +
+                                            QPoint(25, 5));
                       },
                       kViewCrossReference,
                       [](test::Journey& journey) -> const QWidget* {

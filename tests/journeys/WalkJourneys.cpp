@@ -135,7 +135,9 @@ TEST(WalkJourney, AGridHeaderCutShortShowsWholeAsATip) {
     test::Journey journey;
     OpenIndexEntry(journey, "activity spectra, antib");
     QTreeWidget& tree = journey.Nav().Find<CrossReferenceTreeView>()->Tree();
-    journey.Click(tree.viewport(), tree.visualItemRect(tree.topLevelItem(0)).center());
+    // A tap on the label of "Compare All": beside a label a press does nothing.
+    journey.Click(tree.viewport(),
+                  tree.visualItemRect(tree.topLevelItem(0)).topLeft() + QPoint(25, 5));
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewCrossReference);
     const auto* grid = journey.Nav().Find<CrossReferenceView>();
     // The first row header cut short among the rows on screen.

@@ -311,14 +311,21 @@ void GridDrawing::DrawText(QPainter& p, const QRect& text, const QString& label,
                            std::vector<LinkSpan>& links, bool centred, int linkShift,
                            QPoint toTable) {
     p.setPen(Qt::black);
-    if (links.empty()) {
-        // A text drawn in a rectangle is clipped to it.
-        p.drawText(text, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, label);
-        return;
-    }
     p.save();
     p.setClipRect(text, Qt::IntersectClip);
     const QFontMetrics metrics(fonts_.normalFont);
+    if (links.empty()) {
+        // Centred from a whole pixel. Left to Qt, a text wider than its rectangle starts a
+        // fraction of a pixel left of it, and that fraction is rounded one way left of x 0 and
+        // the other right of it: a cell shifted across the picture's edge would then no longer
+        // look like the same cell drawn afresh.
+        const int width = metrics.horizontalAdvance(label);
+        const int left = centred ? text.left() + (text.width() - width) / 2 : text.left();
+        p.drawText(QRect(left, text.top(), width, text.height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
+        p.restore();
+        return;
+    }
     const int right = text.left() + text.width();
     int x = std::max(text.left(),
                      text.left() + text.width() / 2 - metrics.horizontalAdvance(label) / 2);

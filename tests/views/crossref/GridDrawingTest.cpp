@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include "text/LinkAddress.h"
 #include "views/common/PopupView.h"
 #include "views/crossref/CrossReferenceView.h"
+#include "views/crossref/TextDialog.h"
 
 namespace vg {
 namespace {
@@ -112,6 +115,26 @@ class Dice {
     std::mt19937 engine_;
 };
 
+// A person who taps a link in a header reads the footnote that opens, then clicks its OK.
+class FootnoteReader : public QObject {
+  public:
+    int read = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog) return false;
+        ++read;
+        // Once the dialog runs its own loop and takes input.
+        QTimer::singleShot(0, dialog, [dialog] {
+            const auto* ok = FindControl<QPushButton>(dialog, TextDialog::kOkId);
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                              ok->mapTo(dialog, ok->rect().center()));
+        });
+        return false;
+    }
+};
+
 class GridDrawingTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { handbook_ = new HandbookModel(SampleWithBigGrid()); }
@@ -125,7 +148,9 @@ class GridDrawingTest : public ::testing::Test {
         reader_.Start();
         reader_.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader_.window()));
+        QApplication::instance()->installEventFilter(&footnotes_);
     }
+    void TearDown() override { QApplication::instance()->removeEventFilter(&footnotes_); }
 
     Navigator& nav() { return reader_.navigator(); }
     CrossReferenceView& view() { return *nav().Find<CrossReferenceView>(); }
@@ -339,6 +364,7 @@ class GridDrawingTest : public ::testing::Test {
 
     static HandbookModel* handbook_;
     test::ReaderFixture reader_;
+    FootnoteReader footnotes_;
 };
 
 HandbookModel* GridDrawingTest::handbook_ = nullptr;
@@ -354,6 +380,17 @@ TEST_F(GridDrawingTest, TheSampleGridDrawsTheSameWhateverThePath) {
 
 TEST_F(GridDrawingTest, AFiveHundredByHundredGridDrawsTheSameWhateverThePath) {
     RunSequences(CellsField("P_01"), 50100, kSequences, kSteps);
+    // Taps on the links in its headers opened footnotes, and each was closed again.
+    EXPECT_GT(footnotes_.read, 0);
+}
+
+// A cell text far wider than its column starts left of the picture's edge; a page to the left
+// moves it across that edge, and it must look as it does drawn afresh there.
+TEST_F(GridDrawingTest, AClippedCellTextShiftedAcrossThePicturesEdgeDrawsTheSame) {
+    OpenGrid(CellsField("P_01"));
+    DragThumb(Bar(CrossReferenceView::kHorizontalBarId), 1.0);
+    ClickBar(Bar(CrossReferenceView::kHorizontalBarId), false, true);
+    EXPECT_TRUE(ShowsWhatADrawingFromScratchShows());
 }
 
 // The pan that once drew the newly exposed column a whole row and more too high.

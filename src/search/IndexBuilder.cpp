@@ -40,7 +40,6 @@ std::optional<IndexSummary> WriteIndex(HandbookDocuments& documents,
             terms.set_document(entry);
             std::uint64_t bytes = 0;
             for (const IndexedField& field : IndexedFields(*document)) {
-                stemmer->CountWords(field.spelled);
                 terms.index_text_without_positions(
                     Xapian::Utf8Iterator(field.text.data(), field.text.size()), field.weight);
                 bytes += field.text.size();

@@ -9,14 +9,10 @@
 
 namespace vg {
 
-// One text of a document as the index takes it in, with the weight of its words, and whether
-// its words are offered as spellings. Only the names of places offer theirs: a misspelt word is
-// put right to a word that names a place, and a handbook's bodies would make the spelling data
-// many times as dear to build for few words more worth suggesting.
+// One text of a document as the index takes it in, with the weight of its words.
 struct IndexedField {
     std::string_view text;
     Xapian::termcount weight = 1;
-    bool spelled = false;
 };
 
 // The texts of a document that are indexed, in order: the title (an index entry's is its

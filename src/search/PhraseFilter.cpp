@@ -55,9 +55,8 @@ PhraseFilter::~PhraseFilter() = default;
 bool PhraseFilter::Matches(const SearchDocument& document) const {
     const std::vector<IndexedField> fields = IndexedFields(document);
     return std::ranges::all_of(phrases_, [&](const std::vector<std::string>& phrase) {
-        return std::ranges::any_of(fields, [&](const IndexedField& field) {
-            return Holds(field.text, phrase);
-        });
+        return std::ranges::any_of(
+            fields, [&](const IndexedField& field) { return Holds(field.text, phrase); });
     });
 }
 
@@ -73,7 +72,8 @@ bool PhraseFilter::Holds(std::string_view text, const std::vector<std::string>& 
     }
     return std::ranges::any_of(positions.front(), [&](Xapian::termpos start) {
         for (std::size_t n = 1; n < phrase.size(); ++n)
-            if (!std::ranges::binary_search(positions[n], start + static_cast<Xapian::termpos>(n))) return false;
+            if (!std::ranges::binary_search(positions[n], start + static_cast<Xapian::termpos>(n)))
+                return false;
         return true;
     });
 }

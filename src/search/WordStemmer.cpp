@@ -5,13 +5,12 @@ namespace vg {
 std::string WordStemmer::operator()(const std::string& word) {
     auto [at, added] = words_.try_emplace(word);
     if (added) at->second.stem = english_(word);
-    if (counting_) ++at->second.count;
+    ++at->second.count;
     return at->second.stem;
 }
 
 void WordStemmer::AddSpellings(Xapian::WritableDatabase& database) const {
-    for (const auto& [word, seen] : words_)
-        if (seen.count > 0) database.add_spelling(word, seen.count);
+    for (const auto& [word, seen] : words_) database.add_spelling(word, seen.count);
 }
 
 }  // namespace vg

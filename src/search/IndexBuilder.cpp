@@ -11,7 +11,7 @@ namespace vg {
 namespace {
 
 // Text held in memory before it is written out, which bounds the memory a build takes.
-constexpr std::uint64_t kCommitBytes = 32 << 20;
+constexpr std::uint64_t kCommitBytes = 16 << 20;
 
 // Words are indexed without their positions, which would make the index several times the
 // size of its text; a phrase is checked in the matching places' text when searching instead.

@@ -2,12 +2,15 @@
 //   BM_BuildIndex         every place composed and indexed on one thread: MB/s of indexed text,
 //                         index size beside the text, peak RSS of the process
 //   BM_Query              one- to three-word queries, results with snippets: mean and p95
+//   BM_PhraseQuery        the same words as phrases, checked in the places' text: mean and p95
+//   BM_PrefixQuery        the same with the last word being typed (three letters): mean, p95
 //   BM_BuildWhileTicking  the reader's background build, with a 10 ms timer on the window's
 //                         thread: how late a tick ever came
 //   BM_Keystroke          a key typed into the search view until its results are laid out
 //   BM_SampleFirstSearch  the sample: search view opened, index built, "pneumonia" answered
-// Handbook: $VG_SEARCH_HANDBOOK, else the big handbook ("ninja big_handbook" with
-// -DVG_BIG_HANDBOOK=ON); the sample: the one beside this program.
+// Handbook: $VG_SEARCH_HANDBOOK, else the big handbook ("ninja -C build big_handbook"); the
+// sample: the one beside this program. The targets are measured on one core:
+//   taskset -c 3 build/bin/bench_search   (QT_QPA_PLATFORM=offscreen without a display)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -102,16 +105,11 @@ void BM_BuildIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_Query(benchmark::State& state) {
-    BuiltIndex& built = Built();
-    if (!built.index) return state.SkipWithError("BM_BuildIndex made no index");
-    HandbookDocuments documents(built.database);
-    Searcher searcher;
-    searcher.SetHandbook(built.index.get(),
-                         [&](const DocumentPlace& place) { return documents.Compose(place); });
-    // Queries from the handbook's own words: index labels cut to one, two and three words.
+// Queries from the handbook's own words: the first one, two and three words of places spread
+// over the handbook, in turn.
+std::vector<std::string> HandbookQueries(HandbookDocuments& documents) {
     std::vector<std::string> queries;
-    std::vector<DocumentPlace> places = documents.Places();
+    const std::vector<DocumentPlace> places = documents.Places();
     for (std::size_t i = 0; i < places.size() && queries.size() < 300;
          i += places.size() / 100 + 1) {
         const std::optional<SearchDocument> document = documents.Compose(places[i]);
@@ -126,18 +124,51 @@ void BM_Query(benchmark::State& state) {
         }
         queries.push_back(words);
     }
+    return queries;
+}
+
+// Each query of `queries`, made into the form `kind` names, searched in turn: mean and p95.
+//   0: the words as they are; 1: the words as a phrase; 2: the last word being typed (its first
+//   three letters)
+void RunQueries(benchmark::State& state, int kind) {
+    BuiltIndex& built = Built();
+    if (!built.index) return state.SkipWithError("BM_BuildIndex made no index");
+    HandbookDocuments documents(built.database);
+    Searcher searcher;
+    searcher.SetHandbook(built.index.get(),
+                         [&](const DocumentPlace& place) { return documents.Compose(place); });
+    std::vector<std::string> queries = HandbookQueries(documents);
+    for (std::string& query : queries) {
+        if (kind == 1) query = "\"" + query + "\"";
+        if (kind == 2) query = query.substr(0, query.rfind(' ') + 4);
+    }
     std::vector<double> times;
     std::size_t next = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        benchmark::DoNotOptimize(searcher.Search({queries[next++ % queries.size()], false}, 20));
+        benchmark::DoNotOptimize(
+            searcher.Search({queries[next++ % queries.size()], kind == 2}, 20));
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     state.counters["p95_ms"] = Percentile(times, 0.95);
     state.counters["max_ms"] = Percentile(times, 1.0);
 }
+
+void BM_Query(benchmark::State& state) {
+    RunQueries(state, 0);
+}
 BENCHMARK(BM_Query)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_PhraseQuery(benchmark::State& state) {
+    RunQueries(state, 1);
+}
+BENCHMARK(BM_PhraseQuery)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_PrefixQuery(benchmark::State& state) {
+    RunQueries(state, 2);
+}
+BENCHMARK(BM_PrefixQuery)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_BuildWhileTicking(benchmark::State& state) {
     if (!std::filesystem::exists(Handbook() / "Data.pdb"))

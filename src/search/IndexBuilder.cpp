@@ -3,6 +3,8 @@
 #include "search/DocumentData.h"
 #include "search/HandbookDocuments.h"
 #include "search/IndexFormat.h"
+#include "search/IndexedFields.h"
+#include "search/WordStemmer.h"
 
 namespace vg {
 
@@ -11,19 +13,21 @@ namespace {
 // Text held in memory before it is written out, which bounds the memory a build takes.
 constexpr std::uint64_t kCommitBytes = 16 << 20;
 
+// Words are indexed without their positions, which would make the index several times the
+// size of its text; a phrase is checked in the matching places' text when searching instead.
 std::optional<IndexSummary> WriteIndex(HandbookDocuments& documents,
                                        const std::filesystem::path& directory,
                                        const std::string& fingerprint,
                                        const BuildProgress& progress) {
     try {
-        Xapian::WritableDatabase database(directory.string(), Xapian::DB_CREATE_OR_OVERWRITE |
-                                                                  Xapian::DB_BACKEND_GLASS |
-                                                                  Xapian::DB_NO_TERMLIST);
+        // Nothing is synced while writing: this copy is compacted into the one that is kept.
+        Xapian::WritableDatabase database(directory.string(),
+                                          Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_NO_SYNC |
+                                              Xapian::DB_BACKEND_GLASS | Xapian::DB_NO_TERMLIST);
+        auto* stemmer = new WordStemmer;  // owned by the stemmer handle, which counts its users
         Xapian::TermGenerator terms;
-        terms.set_stemmer(EnglishStemmer());
+        terms.set_stemmer(Xapian::Stem(stemmer));
         terms.set_stemming_strategy(Xapian::TermGenerator::STEM_ALL);
-        terms.set_database(database);
-        terms.set_flags(Xapian::TermGenerator::FLAG_SPELLING);
 
         const std::vector<DocumentPlace> places = documents.Places();
         IndexSummary summary;
@@ -34,20 +38,14 @@ std::optional<IndexSummary> WriteIndex(HandbookDocuments& documents,
             if (!document) continue;
             Xapian::Document entry;
             terms.set_document(entry);
-            // An index entry's title is its destination's, which that place's own document
-            // carries already.
-            if (document->place.kind != DocumentKind::IndexEntry) {
-                terms.index_text(document->title, kTitleWeight);
-                terms.increase_termpos();
+            std::uint64_t bytes = 0;
+            for (const IndexedField& field : IndexedFields(*document)) {
+                terms.index_text_without_positions(
+                    Xapian::Utf8Iterator(field.text.data(), field.text.size()), field.weight);
+                bytes += field.text.size();
             }
-            terms.index_text(document->heading, kTitleWeight);
-            terms.increase_termpos();
-            terms.index_text(document->body.text);
             entry.set_data(EncodeDocument(*document, false));
             database.add_document(entry);
-            const std::uint64_t bytes =
-                (document->place.kind != DocumentKind::IndexEntry ? document->title.size() : 0) +
-                document->heading.size() + document->body.text.size();
             summary.textBytes += bytes;
             ++summary.documents;
             if ((uncommitted += bytes) > kCommitBytes) {
@@ -56,6 +54,7 @@ std::optional<IndexSummary> WriteIndex(HandbookDocuments& documents,
             }
         }
         if (progress && !progress(places.size(), places.size())) return std::nullopt;
+        stemmer->AddSpellings(database);
         database.set_metadata(kFormatKey, kIndexFormat);
         database.set_metadata(kDocumentCountKey, std::to_string(summary.documents));
         database.set_metadata(kTextBytesKey, std::to_string(summary.textBytes));

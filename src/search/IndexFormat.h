@@ -6,8 +6,9 @@ namespace vg {
 
 // How the handbook index is written and read; the two sides must agree.
 
-// The form of the index; an index of another form is built again.
-inline constexpr const char* kIndexFormat = "1";
+// The form of the index; an index of another form is built again. (Form 2 keeps no word
+// positions.)
+inline constexpr const char* kIndexFormat = "2";
 inline constexpr const char* kFormatKey = "vg.format";
 inline constexpr const char* kFingerprintKey = "vg.fingerprint";
 inline constexpr const char* kDocumentCountKey = "vg.documents";

@@ -4,6 +4,7 @@
 
 #include "search/DocumentData.h"
 #include "search/IndexFormat.h"
+#include "search/IndexedFields.h"
 #include "text/LinkAddress.h"
 #include "userdata/NoteList.h"
 
@@ -23,9 +24,10 @@ void NotesIndex::Update(const std::vector<SearchDocument>& notes) {
     for (const SearchDocument& note : notes) {
         Xapian::Document entry;
         terms.set_document(entry);
-        terms.index_text(note.title, kTitleWeight);
-        terms.increase_termpos();
-        terms.index_text(note.body.text);
+        // Without positions, as the handbook's words: searched together, the two must agree.
+        for (const IndexedField& field : IndexedFields(note))
+            terms.index_text_without_positions(
+                Xapian::Utf8Iterator(field.text.data(), field.text.size()), field.weight);
         entry.set_data(EncodeDocument(note, true));
         fresh.add_document(entry);
     }

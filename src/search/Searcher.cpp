@@ -2,9 +2,12 @@
 
 #include <xapian.h>
 
+#include <algorithm>
+
 #include "search/DocumentData.h"
 #include "search/IndexFormat.h"
 #include "search/NotesIndex.h"
+#include "search/PhraseFilter.h"
 #include "search/SearchIndex.h"
 
 namespace vg {
@@ -16,6 +19,9 @@ constexpr unsigned kExactFlags =
     Xapian::QueryParser::FLAG_BOOLEAN | Xapian::QueryParser::FLAG_SPELLING_CORRECTION;
 // Enough matches looked at for the count to be exact on all but the commonest words.
 constexpr Xapian::doccount kCountedMatches = 1000;
+// The places holding a phrase's words whose text is read for the phrase itself, best first;
+// the count of the rest is estimated from them.
+constexpr Xapian::doccount kPhraseCandidates = 100;
 
 Xapian::QueryParser MakeParser(const Xapian::Database& database) {
     Xapian::QueryParser parser;
@@ -38,11 +44,10 @@ Xapian::Query Parse(Xapian::QueryParser& parser, const std::string& text, unsign
 
 // The link of a result: with the anchor of the section the first match lies in, when the place
 // is a page with sections and the link names no anchor of its own.
-std::string LinkWithAnchor(const StoredDocument& stored, const PlainText& body,
+std::string LinkWithAnchor(const DocumentPlace& place, const PlainText& body,
                            const std::vector<TextSpan>& marks) {
-    std::string link = stored.place.link;
-    const bool sections =
-        stored.place.kind == DocumentKind::Page || stored.place.kind == DocumentKind::Record;
+    std::string link = place.link;
+    const bool sections = place.kind == DocumentKind::Page || place.kind == DocumentKind::Record;
     if (!sections || marks.empty() || link.find('#') != std::string::npos) return link;
     const TextAnchor* section = nullptr;
     for (const TextAnchor& anchor : body.anchors)
@@ -50,11 +55,37 @@ std::string LinkWithAnchor(const StoredDocument& stored, const PlainText& body,
     return section ? link + "#" + section->name : link;
 }
 
+// The count of matches when `passed` of the first `checked` of `estimated` candidates hold the
+// query's phrases.
+std::size_t PhraseMatches(std::size_t passed, std::size_t checked, const Xapian::MSet& candidates) {
+    const std::size_t estimated = candidates.get_matches_estimated();
+    if (checked == 0 || checked >= estimated) return passed;
+    return (passed * estimated + checked / 2) / checked;
+}
+
 }  // namespace
 
 void Searcher::SetHandbook(const SearchIndex* index, Composer composer) {
     handbook_ = index;
     composer_ = std::move(composer);
+}
+
+PlainText Searcher::Body(const StoredDocument& stored) const {
+    if (stored.text) return {*stored.text, {}};
+    if (composer_) {
+        if (std::optional<SearchDocument> document = composer_(stored.place))
+            return std::move(document->body);
+    }
+    return {};
+}
+
+SearchHit Searcher::MakeHit(const SearchDocument& document, const WordMatcher& matcher) {
+    // A short place (an index label, an abbreviation, a figure) is all heading.
+    const std::string& text = document.body.text.empty() ? document.heading : document.body.text;
+    const std::vector<TextSpan> marks = FindMarks(text, matcher);
+    return {document.place.kind,      LinkWithAnchor(document.place, document.body, marks),
+            document.title,           document.heading,
+            MakeSnippet(text, marks), MarkedWords(text, marks)};
 }
 
 SearchAnswer Searcher::Search(const SearchQuery& query, std::size_t limit) const {
@@ -68,10 +99,13 @@ SearchAnswer Searcher::Search(const SearchQuery& query, std::size_t limit) const
         const unsigned flags =
             kExactFlags | (query.lastWordPartial ? Xapian::QueryParser::FLAG_PARTIAL : 0);
         Xapian::Enquire enquire(database);
-        enquire.set_query(Parse(parser, query.text, flags));
+        const Xapian::Query parsed = Parse(parser, query.text, flags);
+        const PhraseFilter phrases(parsed);
+        enquire.set_query(parsed);
         enquire.set_weighting_scheme(Xapian::BM25Weight());
-        const Xapian::MSet matches =
-            enquire.get_mset(0, static_cast<Xapian::doccount>(limit), kCountedMatches);
+        const auto wanted = static_cast<Xapian::doccount>(
+            phrases.Empty() ? limit : std::max<std::size_t>(limit, kPhraseCandidates));
+        const Xapian::MSet matches = enquire.get_mset(0, wanted, kCountedMatches);
         answer.matches = matches.get_matches_estimated();
         if (matches.empty()) {
             // A word being typed is not corrected: ask again as if it were complete.
@@ -81,31 +115,24 @@ SearchAnswer Searcher::Search(const SearchQuery& query, std::size_t limit) const
             return answer;
         }
         const WordMatcher matcher(query.text, query.lastWordPartial);
+        std::size_t checked = 0, passed = 0;
         for (Xapian::MSetIterator match = matches.begin(); match != matches.end(); ++match) {
-            const std::optional<StoredDocument> stored =
-                DecodeDocument(match.get_document().get_data());
+            std::optional<StoredDocument> stored = DecodeDocument(match.get_document().get_data());
             if (!stored) {
                 answer.failed = true;
                 continue;
             }
-            PlainText body;
-            if (stored->text) {
-                body.text = *stored->text;
-            } else if (composer_) {
-                if (std::optional<SearchDocument> document = composer_(stored->place))
-                    body = std::move(document->body);
+            PlainText body = Body(*stored);
+            SearchDocument document{std::move(stored->place), std::move(stored->title),
+                                    std::move(stored->heading), std::move(body)};
+            if (!phrases.Empty()) {
+                ++checked;
+                if (!phrases.Matches(document)) continue;
+                ++passed;
             }
-            // A short place (an index label, an abbreviation, a figure) is all heading.
-            if (body.text.empty()) body.text = stored->heading;
-            const std::vector<TextSpan> marks = FindMarks(body.text, matcher);
-            SearchHit hit{stored->place.kind,
-                          LinkWithAnchor(*stored, body, marks),
-                          stored->title,
-                          stored->heading,
-                          MakeSnippet(body.text, marks),
-                          MarkedWords(body.text, marks)};
-            answer.hits.push_back(std::move(hit));
+            if (answer.hits.size() < limit) answer.hits.push_back(MakeHit(document, matcher));
         }
+        if (!phrases.Empty()) answer.matches = PhraseMatches(passed, checked, matches);
     } catch (const Xapian::Error&) {
         answer.failed = true;
     }

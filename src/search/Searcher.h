@@ -13,6 +13,7 @@ namespace vg {
 
 class NotesIndex;
 class SearchIndex;
+struct StoredDocument;
 
 struct SearchQuery {
     std::string text;
@@ -55,6 +56,10 @@ class Searcher {
     SearchAnswer Search(const SearchQuery& query, std::size_t limit) const;
 
   private:
+    // A result's text: a note's, kept in the index, or the place composed again.
+    PlainText Body(const StoredDocument& stored) const;
+    static SearchHit MakeHit(const SearchDocument& document, const WordMatcher& matcher);
+
     const SearchIndex* handbook_ = nullptr;
     const NotesIndex* notes_ = nullptr;
     Composer composer_;

@@ -141,6 +141,9 @@ TEST_F(IndexStoreTest, NotesAreFoundUntilDeleted) {
     EXPECT_TRUE(std::ranges::any_of(both.hits, [&](const SearchHit& hit) {
         return hit.kind == DocumentKind::Note && hit.link == MakeLinkAddress(notesField, 2);
     }));
+    // A phrase is held by the note that says it, in its order.
+    EXPECT_EQ(sample.Find("\"about the quinupristin\"").hits.size(), 1u);
+    EXPECT_TRUE(sample.Find("\"quinupristin about\"").hits.empty());
 
     list.DeleteChecked([](int row) { return row == 0; });
     NoteList after(dir_.Path(), LocalStoreFileSystem(), RecordStore::Access::ReadOnly);

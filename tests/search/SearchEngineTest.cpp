@@ -213,7 +213,9 @@ TEST(SearchEngineTest, AMatchInASectionLinksThatSection) {
     const std::vector<TextSpan> marks = FindMarks(text.text, WordMatcher("trough", false));
     ASSERT_FALSE(marks.empty());
     EXPECT_LE(at->offset, marks.front().start);
-    if (at + 1 != text.anchors.end()) EXPECT_GT((at + 1)->offset, marks.front().start);
+    if (at + 1 != text.anchors.end()) {
+        EXPECT_GT((at + 1)->offset, marks.front().start);
+    }
     EXPECT_FALSE(sectioned->words.empty());
 }
 

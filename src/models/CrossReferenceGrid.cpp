@@ -58,12 +58,45 @@ int ScrollClamped(int position, int delta, int max) {
     return std::clamp(position + delta, 0, std::max(max, 0));
 }
 
+std::optional<WrappedSize> MeasureGridText(std::u16string_view text, int width,
+                                           const FontMetricsSource& font) {
+    const std::size_t n = text.size();
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    int finishedLines = 0;
+    int widest = 0;
+    bool lineFeed = false;
+    while (true) {
+        std::size_t i = wordStart;
+        while (i < n && text[i] != u' ' && text[i] != u'-' && text[i] != u'\n') ++i;
+        if (i < n && text[i] == u'\n') lineFeed = true;
+        int measured = font.TextWidth(text.substr(lineStart, (i < n ? i + 1 : n) - lineStart));
+        if (measured > width) {
+            if (wordStart == lineStart + 1 || (wordStart == 0 && lineStart == 0))
+                return std::nullopt;
+            lineStart = wordStart - 1;
+            ++finishedLines;
+            continue;
+        }
+        if (lineFeed) {
+            measured = font.TextWidth(text.substr(lineStart, i - lineStart));
+            ++finishedLines;
+            lineFeed = false;
+            lineStart = i + 1;
+        }
+        widest = std::max(widest, measured);
+        if (i + 1 > n) break;
+        wordStart = i + 1;
+    }
+    return WrappedSize{finishedLines + 1, font.LineHeight(), widest};
+}
+
 PixelRect TipRect(const PixelRect& anchor, std::u16string_view text, const PixelRect& client,
                   int tableLines, const FontMetricsSource& font) {
     const int right = client.Width() - grid::kScrollBarSize;
     const int besideWidth = right - anchor.left;
-    const std::optional<WrappedSize> beside = MeasureWrapped(text, besideWidth, font);
-    const std::optional<WrappedSize> across = MeasureWrapped(text, right, font);
+    const std::optional<WrappedSize> beside = MeasureGridText(text, besideWidth, font);
+    const std::optional<WrappedSize> across = MeasureGridText(text, right, font);
     if (!beside && !across) return client;
 
     const int besideLines = beside ? beside->lines : kFailedLines;
@@ -105,7 +138,8 @@ PixelRect TipRect(const PixelRect& anchor, std::u16string_view text, const Pixel
 }
 
 BoxSize FootnoteBoxSize(std::u16string_view text, const FontMetricsSource& font) {
-    const std::optional<WrappedSize> wrapped = MeasureWrapped(text, grid::kFootnoteWrapWidth, font);
+    const std::optional<WrappedSize> wrapped =
+        MeasureGridText(text, grid::kFootnoteWrapWidth, font);
     if (!wrapped) return {kLargestBoxWidth, kLargestBoxHeight};
     return {wrapped->widest + kFootnoteExtraWidth,
             grid::kLineHeight * wrapped->lines + kFootnoteExtraHeight};

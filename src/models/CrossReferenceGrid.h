@@ -44,6 +44,12 @@ int ScrollVertical(ScrollCode code, int position, int thumb, int max);
 // drag's moves, which go further than one bar step.
 int ScrollClamped(int position, int delta, int max);
 
+// The grid's own wrap measure of its tips and footnotes: lines break after a space or a hyphen
+// and at a line feed, and each line is measured with the break character it ends at; a line
+// that has to wrap starts again at that character. Nothing when a word alone does not fit.
+std::optional<WrappedSize> MeasureGridText(std::u16string_view text, int width,
+                                           const FontMetricsSource& font);
+
 // Where the tip popup with a header's or cell's text goes, beside its anchor when the text takes
 // no more lines there than over the grid's width, else against the right edge, 13 pixels (the
 // vertical bar) short of the view's; never below the grid nor above or left of the view.

@@ -103,15 +103,47 @@ TEST(CrossReferenceGrid, TipGoesBesideItsAnchorOrAgainstTheRightEdge) {
     }
 }
 
+// Lines break after spaces and hyphens and at line feeds; a line is measured with the character
+// it breaks at, and a wrapped line starts again at that character.
+TEST(CrossReferenceGrid, TheGridsWrapMeasure) {
+    const FixedWidthFont font;  // 6 pixels a character
+    struct Case {
+        const char16_t* text;
+        int width;
+        std::optional<int> lines;
+        int widest;
+    };
+    const Case cases[] = {
+        {u"", 60, 1, 0},
+        {u"abc", 60, 1, 18},
+        {u"aaaa bbbb", 60, 1, 54},
+        {u"aaaa bbbb", 36, 2, 30},                 // "aaaa " then " bbbb"
+        {u"aaaa-bbbb", 36, 2, 30},                 // "aaaa-" then "-bbbb"
+        {u"aa\nbbbbb", 60, 2, 30},                 // the line feed ends a line, unmeasured
+        {u"aaaa bbbb cc", 36, 3, 36},              // "aaaa ", " bbbb ", " cc"
+        {u"aaaaaaaaaaa", 60, std::nullopt, 0},     // one word wider than the limit
+        {u"aa bbbbbbbbbbb", 60, std::nullopt, 0},  // a later word wider than the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        const std::optional<WrappedSize> measured = MeasureGridText(c.text, c.width, font);
+        ASSERT_EQ(measured.has_value(), c.lines.has_value());
+        if (!measured) continue;
+        EXPECT_EQ(measured->lines, *c.lines);
+        EXPECT_EQ(measured->widest, c.widest);
+    }
+}
+
 TEST(CrossReferenceGrid, FootnoteBoxFitsTheTextWrappedAt210Pixels) {
     const FixedWidthFont font;
     const BoxSize oneLine = FootnoteBoxSize(u"Note one", font);
     EXPECT_EQ(oneLine.width, 48 + 30);
     EXPECT_EQ(oneLine.height, 18 + 40);
-    // 60 characters of 6 pixels wrap at 210 pixels into two lines of 35 and 24 characters.
+    // 59 characters of 6 pixels wrap at 210 pixels into two lines; the first is measured with
+    // the space it breaks at.
     const BoxSize twoLines =
         FootnoteBoxSize(std::u16string(34, u'a') + u" " + std::u16string(24, u'b'), font);
-    EXPECT_EQ(twoLines.width, 34 * 6 + 30);
+    EXPECT_EQ(twoLines.width, 35 * 6 + 30);
     EXPECT_EQ(twoLines.height, 2 * 18 + 40);
     const BoxSize tooWide = FootnoteBoxSize(std::u16string(40, u'w'), font);
     EXPECT_EQ(tooWide.width, 240);

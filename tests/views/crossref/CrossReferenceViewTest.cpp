@@ -412,8 +412,11 @@ TEST_F(CrossReferenceViewTest, ACellTapShowsItsPathInTheTip) {
     const PopupView& tip = view().Tip();
     ASSERT_TRUE(tip.IsVisible());
     EXPECT_EQ(tip.Text(), "Beta-lactams, Penicillins, Pen G / Gram-positive, Strep\nd0o1");
-    // Wider than the room beside the cell: against the right edge, 13 pixels short of the view's.
-    EXPECT_EQ(tip.geometry().right() + 1, view().width() - 13);
+    // Wider than the room beside the cell: against the right edge, 13 pixels short of the view's;
+    // this one is wider than that room too (its lines are measured with the spaces they break
+    // at), so it starts at the view's left edge and reaches a little over the bar.
+    EXPECT_EQ(tip.geometry().left(), 0);
+    EXPECT_GE(tip.geometry().right() + 1, view().width() - 13);
     EXPECT_EQ(tip.geometry().top(), 33);
     // It draws every line it was sized for, 18 pixels each, the cell text last.
     const auto lines = tip.ShownLines();

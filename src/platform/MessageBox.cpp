@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/ModalDialog.h"
+
 namespace vg {
 
 namespace {
@@ -82,7 +84,7 @@ int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
             break;
     }
     SetButtons(box, style & 0x0F);
-    switch (box.exec()) {
+    switch (RunModal(box)) {
         case QMessageBox::Yes:
         case QMessageBox::Save:
             return kIdYes;

@@ -5,6 +5,7 @@
 
 #include "platform/ControlId.h"
 #include "platform/InputPanel.h"
+#include "platform/ModalDialog.h"
 #include "platform/QtText.h"
 #include "resources/Bitmaps.h"
 #include "views/common/FaceButton.h"
@@ -58,9 +59,14 @@ int AddBookmarkDialog::Run(const QString& title) {
     edit_->selectAll();
     edit_->setFocus();
     show();
-    // The panel goes over the dialog while it is open, so that its keys reach it.
-    if (panel_) panel_->FloatOver(this);
-    const int result = exec();
+    // The panel goes over the dialog while it is open, so that its keys reach it. Some window
+    // systems activate every window they show, the panel's too; the typed keys belong to the
+    // dialog.
+    if (panel_) {
+        panel_->FloatOver(this);
+        activateWindow();
+    }
+    const int result = RunModal(*this);
     if (panel_) panel_->Dock();
     return result;
 }

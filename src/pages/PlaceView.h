@@ -18,6 +18,9 @@ class PlaceView {
     virtual std::optional<std::string> LoadPlace(const PlaceRequest& place) = 0;
     // 0 hides, anything else shows.
     virtual void Show(int command) = 0;
+    // Shows the view again, fitted to a view rectangle the input panel has changed; a view
+    // whose showing starts it afresh keeps what is chosen in it here.
+    virtual void Refit() { Show(1); }
     // Gives the keyboard focus to the control a person types into or moves in first; called as
     // the view comes on screen.
     virtual void TakeFocus() {}

@@ -472,7 +472,10 @@ void Navigator::Arrange(int viewCode) {
         currentViewCode_ = kViewKey;
         if (program_.inputPanel) program_.inputPanel->Show();
     }
-    if (shown) shown->Show(1);
+    if (shown && viewCode == kArrangeRefit)
+        shown->Refit();
+    else if (shown)
+        shown->Show(1);
     if (code == kViewIndex && bar_) {
         bar_->SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);

@@ -20,6 +20,8 @@ class TableTreeView : public ViewBase {
     // the table is the last level of a page of two or more levels: nothing is filled then.
     bool Fill(int tableField, int record);
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
+    // The selection stays through a refit.
+    void Refit() override { Show(1, false); }
 
     void SelectPendingItem() override { filler_.SelectPendingItem(); }
     void ExpandItem(QTreeWidgetItem* item, const TreeItemValue& value, bool path) override {

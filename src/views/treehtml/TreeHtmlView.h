@@ -32,6 +32,7 @@ class TreeHtmlView : public ViewWindow, public TreeOwner {
 
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void Show(int command) override { Show(command, command != 0); }
+    void Refit() override { Show(1, false); }
     // The tree takes the keys.
     void TakeFocus() override;
     void Show(int command, bool clearSelection);

@@ -58,13 +58,12 @@ int AddBookmarkDialog::Run(const QString& title) {
     edit_->setText(title);
     edit_->selectAll();
     edit_->setFocus();
-    show();
-    // The panel goes over the dialog while it is open, so that its keys reach it. Some window
-    // systems activate every window they show, the panel's too; the typed keys belong to the
-    // dialog.
+    // The panel goes over the dialog while it is open, so that its keys reach it. It comes up
+    // before the dialog: some window systems activate every window they show, the panel's too,
+    // and the typed keys belong to the dialog.
     if (panel_) {
+        create();
         panel_->FloatOver(this);
-        activateWindow();
     }
     const int result = RunModal(*this);
     if (panel_) panel_->Dock();

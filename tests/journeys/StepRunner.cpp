@@ -20,7 +20,7 @@ StepRunner::StepRunner(std::vector<std::function<void()>> steps) : steps_(std::m
 
 void StepRunner::Run() {
     sinceLastStep_.start();
-    Turn();
+    QTimer::singleShot(0, &context_, [this] { Turn(); });
     // The turns themselves end a wait that lasts too long; this only waits for them.
     while (!Finished()) QTest::qWait(kTurnMs);
 }

@@ -102,9 +102,10 @@ void InputPanel::FloatOver(QWidget* modal) {
     const QPoint place = home_->mapToGlobal(panelRect_.topLeft());
     setParent(modal, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    winId();
-    // Transient for the modal window, so that its modality lets the panel's taps through.
-    windowHandle()->setTransientParent(modal->windowHandle());
+    // As a window with the modal one for its parent, the panel is made transient for it, so that
+    // its modality lets the panel's taps through. The panel stays a widget without a window of
+    // its own otherwise: one made native would make the main window's widgets native too once
+    // it docks again.
     move(place);
     setVisible(open_);
 }

@@ -1,18 +1,23 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/ModalDialog.h"
+
 namespace vg {
 
 namespace {
 
 // A message box that fits over its parent's window: no wider than it (the text wraps instead)
-// and centred over it, as the handheld's boxes sit on its screen.
+// and centred over it, as the handheld's boxes sit on its screen. Qt sizes a message box anew
+// as it shows and on every layout request, the one the wrapping text makes included, so the fit
+// follows each of them.
 class WindowMessageBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
@@ -20,6 +25,16 @@ class WindowMessageBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        FitOverOwner();
+    }
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible()) FitOverOwner();
+        return handled;
+    }
+
+  private:
+    void FitOverOwner() {
         QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (!owner) return;
         const int widest = owner->width();
@@ -31,6 +46,8 @@ class WindowMessageBox : public QMessageBox {
                                    ? layout()->totalHeightForWidth(widest)
                                    : layout()->totalMinimumSize().height();
             setFixedSize(widest, std::max(height, this->height()));
+            // The request the wrapping posted would only size the box as Qt does again.
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
         }
         const QPoint centre = owner->mapToGlobal(owner->rect().center());
         move(centre - QPoint(width() / 2, height() / 2));
@@ -85,11 +102,7 @@ int ShowMessageBox(QWidget* parent, const QString& text, const QString& caption,
             break;
     }
     SetButtons(box, style & 0x0F);
-    const int chosen = box.exec();
-    // Without a window manager (a kiosk) nothing hands the keys back to the window the box
-    // sat over, and its fields would miss the focus changes that select their text.
-    if (QWidget* owner = box.parentWidget()) owner->window()->activateWindow();
-    switch (chosen) {
+    switch (RunModal(box)) {
         case QMessageBox::Yes:
         case QMessageBox::Save:
             return kIdYes;

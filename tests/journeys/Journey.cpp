@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
+#include "journeys/StepRunner.h"
 #include "platform/InputPanel.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
@@ -20,8 +19,6 @@ namespace vg::test {
 
 namespace {
 constexpr int kStartMs = 10000;
-constexpr int kStepsMs = 10000;
-constexpr int kStepIntervalMs = 10;
 
 QPoint PointIn(const QWidget* widget, QPoint point) {
     if (point == QPoint(-1, -1)) point = widget->rect().center();
@@ -112,38 +109,7 @@ void Journey::CloseWindow() {
 }
 
 void Journey::Steps(std::vector<std::function<void()>> steps) {
-    std::size_t next = 0;
-    int running = 0;
-    QTimer timer;
-    timer.setInterval(kStepIntervalMs);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (next >= steps.size()) return;
-        // A modal window that has just opened takes the next input once the window system has
-        // given it the focus.
-        QWindow* modal = QGuiApplication::modalWindow();
-        if (modal && QGuiApplication::focusWindow() != modal) return;
-        ++running;
-        std::function<void()> step = steps[next++];
-        step();
-        --running;
-    });
-    timer.start();
-    const bool done =
-        QTest::qWaitFor([&] { return next == steps.size() && running == 0; }, kStepsMs);
-    if (!done) {
-        ADD_FAILURE() << "step " << next << " of " << steps.size()
-                      << " still waits in a window that takes no input";
-        while (running > 0) {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->done(0);
-                else
-                    modal->close();
-            }
-            QTest::qWait(kStepIntervalMs);
-        }
-    }
-    timer.stop();
+    StepRunner(std::move(steps)).Run();
 }
 
 QImage Journey::Screen() const {

@@ -48,10 +48,10 @@ class Journey {
     void CloseWindow();
 
     // Runs the steps one after the other from the event loop. A step that opens a modal window
-    // waits inside it, as a desktop program does, and the next steps reach it there; a step
-    // waits until the window system has given such a window the focus. Fails the test when a
-    // step is still waiting once all have run (a window that takes no input), and then closes
-    // the modal windows so that the test can end.
+    // waits inside it, as a desktop program does, and the next steps reach it there once the
+    // window system has given it the focus. Fails the test when a step finds no window taking
+    // input within a few seconds (a window that takes no input), and then closes the modal
+    // windows so that the test can end.
     void Steps(std::vector<std::function<void()>> steps);
 
     // What the person sees: the main window as drawn now.

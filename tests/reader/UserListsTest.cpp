@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "platform/ControlId.h"
@@ -63,6 +64,13 @@ class UserListsTest : public ::testing::Test {
     InputPanel& panel() { return *reader_.window().Panel(); }
     QWidget* BarButton(int id) { return FindControl(nav().Bar(), id); }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // A tap at a point of a widget (its centre by default) as the window system delivers it: to
+    // the top-level window it lies in.
+    static void ClickOnScreen(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
+        if (point == QPoint(-1, -1)) point = widget->rect().center();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(widget->window(), point));
+    }
 
     // Runs `inside` while the Add Bookmark dialog of command 40023 is open, if it opens.
     void AddBookmark(const std::function<void(AddBookmarkDialog&)>& inside) {
@@ -120,37 +128,44 @@ TEST_F(UserListsTest, AddBookmarkTellsOnceWhyAPlaceCannotTakeOne) {
     EXPECT_EQ(reader_.messages[0].text, "You can't place a bookmark here. Bookmark exists.");
 }
 
+// What a person sees and does: the dialog in a window of its own above the open panel, the
+// panel a window over it whose taps type into it, and the main window taking none of them.
 TEST_F(UserListsTest, TheDialogSitsAboveTheOpenInputPanelAndTypesOnIt) {
     nav().FollowLink("L040001");
     AddBookmark([this](AddBookmarkDialog& dialog) {
+        // The window system gives the dialog the keys.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
         EXPECT_EQ(dialog.windowTitle(), "              Add Bookmark");
-        EXPECT_TRUE(panel().IsOpen());
+        ASSERT_TRUE(panel().IsOpen());
+        ASSERT_TRUE(panel().isWindow());
+        EXPECT_EQ(panel().windowHandle()->transientParent(), dialog.windowHandle());
         const QRect visible = panel().VisibleDesktop();
         EXPECT_EQ(dialog.pos(),
                   reader_.window().mapToGlobal(QPoint(
                       (240 - dialog.width()) / 2, (visible.bottom() + 1 - dialog.height()) / 2)));
+        EXPECT_LT(dialog.frameGeometry().bottom(), panel().mapToGlobal(QPoint(0, 0)).y());
         const QRect client(1, 1 + AddBookmarkDialog::kCaptionHeight, 215, 55);
         EXPECT_EQ(dialog.Edit()->geometry(), QRect(client.left() + 10, client.top() + 7, 195, 18));
         EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kSaveId)->geometry(),
                   QRect(client.left() + 10, client.top() + 32, 90, 18));
         EXPECT_EQ(FindControl(&dialog, AddBookmarkDialog::kCancelId)->geometry(),
                   QRect(client.left() + 115, client.top() + 32, 90, 18));
-        EXPECT_TRUE(dialog.Edit()->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Edit());
 
-        // Save with nothing typed keeps the dialog open.
-        dialog.Edit()->clear();
-        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+        // Delete and then Save with nothing typed keeps the dialog open.
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Delete);
+        ClickOnScreen(FindControl(&dialog, AddBookmarkDialog::kSaveId));
         EXPECT_TRUE(dialog.isVisible());
         // The menu bar takes no tap while the dialog runs; the input panel types into it.
-        QTest::mouseClick(reader_.window().Menu(), Qt::LeftButton, {}, QPoint(5, 5));
-        const int rowHeight = panel().height() / 5;
-        for (int key : {0, 1, 2})  // q, w, e
-            QTest::mouseClick(&panel(), Qt::LeftButton, {},
-                              QPoint(12 + 24 * key, rowHeight + rowHeight / 2));
+        ClickOnScreen(reader_.window().Menu(), QPoint(5, 5));
+        for (const char* face : {"q", "w", "e"})
+            ClickOnScreen(&panel(), panel().KeyCentre(QString::fromLatin1(face)));
         EXPECT_EQ(dialog.Edit()->text(), "qwe");
-        Click(FindControl(&dialog, AddBookmarkDialog::kSaveId));
+        ClickOnScreen(&panel(), panel().KeyCentre(QStringLiteral("Enter")));
     });
     EXPECT_FALSE(panel().IsOpen());
+    EXPECT_FALSE(panel().isWindow());
     EXPECT_EQ(bookmarks().List().ItemText(0), "qwe");
     EXPECT_EQ(bookmarks().List().LocationId(0), 1101u);
     EXPECT_TRUE(reader_.messages.empty());

@@ -5,6 +5,7 @@
 
 #include "platform/ControlId.h"
 #include "platform/InputPanel.h"
+#include "platform/ModalDialog.h"
 #include "platform/QtText.h"
 #include "resources/Bitmaps.h"
 #include "views/common/FaceButton.h"
@@ -57,10 +58,14 @@ int AddBookmarkDialog::Run(const QString& title) {
     edit_->setText(title);
     edit_->selectAll();
     edit_->setFocus();
-    show();
-    // The panel goes over the dialog while it is open, so that its keys reach it.
-    if (panel_) panel_->FloatOver(this);
-    const int result = exec();
+    // The panel goes over the dialog while it is open, so that its keys reach it. It comes up
+    // before the dialog: some window systems activate every window they show, the panel's too,
+    // and the typed keys belong to the dialog.
+    if (panel_) {
+        create();
+        panel_->FloatOver(this);
+    }
+    const int result = RunModal(*this);
     if (panel_) panel_->Dock();
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/ControlId.h"
+#include "platform/ModalDialog.h"
 #include "platform/QtText.h"
 #include "text/Utf8.h"
 #include "views/common/SharedFonts.h"
@@ -92,7 +93,7 @@ void TextDialog::Show(QWidget* parent, std::string_view caption, std::string_vie
     viewer->AddText(QStringLiteral("</FONT></BODY></HTML>"));
     viewer->EndOfSource();
 
-    dialog.exec();
+    RunModal(dialog);
 }
 
 }  // namespace vg

@@ -22,6 +22,7 @@
 #include "views/html/HtmlView.h"
 #include "views/html/HtmlViewer.h"
 #include "views/index/IndexView.h"
+#include "views/lists/FakeListView.h"
 #include "views/search/SearchView.h"
 
 namespace vg {
@@ -127,6 +128,31 @@ TEST_F(SearchJourney, TheIndexOffersToSearchAllPagesForTextNoEntryStartsWith) {
     WaitForIndex();
     ASSERT_FALSE(Search().Answer().hits.empty());
     EXPECT_EQ(Search().Answer().hits.front().title, "Antimicrobial Agents: Penicillins");
+}
+
+// The offer stands above the rows, never over one, and only while no entry begins with the text;
+// otherwise the rows fill the index as before.
+TEST_F(SearchJourney, TheOfferToSearchAllPagesCoversNoRowOfTheIndex) {
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+    IndexView& index = *reader_.navigator().Find<IndexView>();
+    const FakeListView& list = index.List();
+    const QPushButton& entry = *index.SearchAllEntry();
+    ASSERT_EQ(list.geometry(), index.rect());
+
+    Type("pe");  // penicillin G
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(list.geometry(), index.rect());
+    const int top = list.TopRow();
+
+    Type("x");
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_FALSE(entry.geometry().intersects(list.geometry()));
+    EXPECT_EQ(list.geometry().bottom(), index.rect().bottom());
+    EXPECT_EQ(list.TopRow(), top);
+
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(list.geometry(), index.rect());
 }
 
 }  // namespace

@@ -149,6 +149,11 @@ TEST_F(SearchJourney, TheOfferToSearchAllPagesCoversNoRowOfTheIndex) {
     EXPECT_FALSE(entry.geometry().intersects(list.geometry()));
     EXPECT_EQ(list.geometry().bottom(), index.rect().bottom());
     EXPECT_EQ(list.TopRow(), top);
+    // Drawn in its own colour, not the view's black.
+    const QImage screen = reader_.window().grab().toImage();
+    const QPoint end =
+        entry.mapTo(&reader_.window(), QPoint(entry.width() - 2, entry.height() / 2));
+    EXPECT_EQ(screen.pixelColor(end), QColor(0xFF, 0xF6, 0xC8));
 
     QTest::keyClick(window_, Qt::Key_Backspace);
     EXPECT_FALSE(entry.isVisible());

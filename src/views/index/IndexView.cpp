@@ -19,10 +19,9 @@ IndexView::IndexView(ViewContext& context, QWidget* parent)
       rows_(context.database, context.pages),
       list_(new FakeListView(this, 0, &rows_, true)),
       searchAll_(new QPushButton(this)) {
-    searchAll_->setFlat(true);
-    searchAll_->setAutoFillBackground(true);
-    searchAll_->setStyleSheet(
-        QStringLiteral("text-align: left; background: #FFF6C8; color: black;"));
+    // A style sheet draws a button's background only when it also sets the border.
+    searchAll_->setStyleSheet(QStringLiteral(
+        "text-align: left; background: #FFF6C8; color: black; border: none; padding-left: 3px;"));
     searchAll_->setFocusPolicy(Qt::NoFocus);
     searchAll_->hide();
     connect(searchAll_, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,7 @@
 #include "reader/Navigator.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "database/ContentDatabase.h"
@@ -451,7 +453,10 @@ void Navigator::Arrange(int viewCode) {
     sipOpen_ = open;
     UpdateViewRect();
     // Focus follows the screen: the keys leave the views before they hide, and the view that
-    // comes on takes them. A refit leaves them where they are.
+    // comes on takes them. A refit leaves them where they are, though the bar that may hold
+    // them hides for a moment.
+    const QPointer<QWidget> keys =
+        viewCode == kArrangeRefit ? QApplication::focusWidget() : nullptr;
     if (viewCode != kArrangeRefit) mainWindow_->setFocus();
     if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
@@ -481,6 +486,7 @@ void Navigator::Arrange(int viewCode) {
         bar_->ShowBar(1);
     }
     if (shown && viewCode != kArrangeRefit) shown->TakeFocus();
+    if (keys && keys->isVisible()) keys->setFocus(Qt::OtherFocusReason);
     currentViewCode_ = code;
 }
 

@@ -42,6 +42,13 @@ Xapian::Query Parse(Xapian::QueryParser& parser, const std::string& text, unsign
     }
 }
 
+// The corrected query keeps the spaces typed around the words; the offer shows the words only.
+std::string WithoutOuterSpaces(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // The link of a result: with the anchor of the section the first match lies in, when the place
 // is a page with sections and the link names no anchor of its own.
 std::string LinkWithAnchor(const DocumentPlace& place, const PlainText& body,
@@ -111,7 +118,7 @@ SearchAnswer Searcher::Search(const SearchQuery& query, std::size_t limit) const
             // A word being typed is not corrected: ask again as if it were complete.
             Xapian::QueryParser exact = MakeParser(database);
             Parse(exact, query.text, kExactFlags);
-            answer.suggestion = exact.get_corrected_query_string();
+            answer.suggestion = WithoutOuterSpaces(exact.get_corrected_query_string());
             return answer;
         }
         const WordMatcher matcher(query.text, query.lastWordPartial);

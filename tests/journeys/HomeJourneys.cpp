@@ -31,6 +31,7 @@ TEST(HomeJourney, ATypedLetterShowsTheIndexAsTappingTheLetterDoes) {
     {
         test::Journey journey;
         journey.Click(HomeButton(journey, 'C' - 'A'));
+        EXPECT_EQ(test::Journey::Focus(), journey.Nav().Bar()->SearchBox());
         tapped = journey.Nav().Find<IndexView>()->grab().toImage();
     }
     test::Journey journey;

@@ -43,9 +43,10 @@ QByteArray RunProgram(const QString& program, const QStringList& args,
 }
 }  // namespace
 
-Journey::Journey() {
+Journey::Journey(const BeforeStart& beforeStart) {
     std::filesystem::create_directories(UserDir());
     std::filesystem::create_directories(dir_ / "config");
+    if (beforeStart) beforeStart(*this);
     ProgramPaths paths;
     paths.programDirectory = VG_PROGRAM_DIR;
     paths.contentDirectory = VG_PROGRAM_DIR;

@@ -30,7 +30,9 @@ namespace vg::test {
 // desktop. Nothing calls a view or sends a widget an event.
 class Journey {
   public:
-    Journey();
+    // Lays down the user's files before the reader starts, as an earlier session left them.
+    using BeforeStart = std::function<void(const Journey&)>;
+    explicit Journey(const BeforeStart& beforeStart = {});
     ~Journey();
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;

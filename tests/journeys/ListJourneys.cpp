@@ -16,15 +16,17 @@ namespace {
 
 constexpr const char* kCefazolinAgent = "L09000a";
 
-// Three bookmarks; the second leads to the cefazolin agent page.
+// Three bookmarks, left by an earlier session; the second leads to the cefazolin agent page.
 void PlaceBookmarks(const test::Journey& journey) {
     BookmarkList list(journey.UserDir());
-    for (const char* link : {"L0e0017", kCefazolinAgent, "L320004"}) {
+    for (const char* link : {"L0e0017", kCefazolinAgent, "L100003"}) {
         const std::string uid = journey.Vgtool({"uid", link});
+        ASSERT_NE(uid.rfind("none", 0), 0u) << link << " has no unique id";
         ASSERT_TRUE(list.AddBookmark(static_cast<std::uint32_t>(std::stoul(uid)), link));
     }
 }
 
+// Three notes left by an earlier session.
 void WriteNotes(const test::Journey& journey) {
     NoteList list(journey.UserDir());
     for (const char* title : {"first", "second", "third"}) {
@@ -55,8 +57,7 @@ class ListKeys : public ::testing::TestWithParam<Keys> {
 };
 
 TEST_P(ListKeys, BookmarksMoveThenOpen) {
-    test::Journey journey;
-    PlaceBookmarks(journey);
+    test::Journey journey(PlaceBookmarks);
     journey.Key(Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewBookmarks);
     Press(journey);
@@ -64,8 +65,7 @@ TEST_P(ListKeys, BookmarksMoveThenOpen) {
 }
 
 TEST_P(ListKeys, NotesMoveThenOpen) {
-    test::Journey journey;
-    WriteNotes(journey);
+    test::Journey journey(WriteNotes);
     journey.Key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewNoteList);
     Press(journey);
@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(ChooseTheSecondRow, ListKeys, ::testing::ValuesIn(kChoo
                          });
 
 TEST(ListJourney, ArrowsAloneOpenNothing) {
-    test::Journey journey;
-    PlaceBookmarks(journey);
+    test::Journey journey(PlaceBookmarks);
     journey.Key(Qt::Key_B, Qt::ControlModifier);
     for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home})
         journey.Key(key);

@@ -32,11 +32,12 @@ std::vector<std::pair<QString, QPoint>> Links(const HtmlViewer& viewer) {
     return links;
 }
 
-// Taps the first link whose target `wanted` accepts; false when the page has none.
+// Taps the first link in sight whose target `wanted` accepts; false when there is none. After
+// a choice the page stands at the current question: the choices above it are out of sight.
 bool TapLink(test::Journey& journey, const HtmlViewer& viewer,
              const std::function<bool(int code)>& wanted) {
     for (const auto& [href, at] : Links(viewer)) {
-        if (!wanted(href.toInt())) continue;
+        if (!wanted(href.toInt()) || !viewer.viewport()->rect().contains(at)) continue;
         journey.Click(viewer.viewport(), at);
         return true;
     }

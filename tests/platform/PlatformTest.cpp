@@ -43,19 +43,22 @@ TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
             items << (action->isSeparator() ? "-" : action->text());
         return items.join('|');
     };
+    // The handbook's menu, with the reader's own search of all pages after Home.
     EXPECT_EQ(texts(0),
-              "Vantrel Guide Home|-|About|About ZELMOR, Inc.|Legitimacy Notice|-|LARGE font|Medium "
-              "font|small font");
+              "Vantrel Guide Home|Search All Pages|-|About|About ZELMOR, Inc.|Legitimacy "
+              "Notice|-|LARGE font|Medium font|small font");
     EXPECT_EQ(texts(1), "- Add/Edit Note|- View Notes");
     EXPECT_EQ(texts(2), "- Add Bookmark|- View Bookmarks");
     EXPECT_EQ(bar.Button(40025)->menu(), bar.Popup(1));
 
     QSignalSpy spy(&bar, &MenuBar::commandTriggered);
-    bar.Popup(0)->actions().at(6)->trigger();
+    bar.Popup(0)->actions().at(7)->trigger();
+    bar.Popup(0)->actions().at(1)->trigger();
     QTest::mouseClick(bar.Button(115), Qt::LeftButton);
-    ASSERT_EQ(spy.count(), 2);
+    ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 119);
-    EXPECT_EQ(spy.at(1).at(0).toInt(), 115);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 40029);
+    EXPECT_EQ(spy.at(2).at(0).toInt(), 115);
 
     // What a screen reader says for each button, and for the drop-downs the buttons open.
     const std::pair<int, const char*> names[] = {
@@ -80,7 +83,7 @@ TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
     bar.EnableButton(40001, false);
     EXPECT_FALSE(bar.IsButtonEnabled(40001));
     QTest::mouseClick(bar.Button(40001), Qt::LeftButton);
-    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.count(), 3);
 }
 
 TEST(MenuBar, CutsItsImagesAtTheImagesPixelRatio) {

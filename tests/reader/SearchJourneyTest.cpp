@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 #include <cstdlib>
 
@@ -20,10 +22,27 @@
 #include "views/html/HtmlView.h"
 #include "views/html/HtmlViewer.h"
 #include "views/index/IndexView.h"
+#include "views/lists/FakeListView.h"
 #include "views/search/SearchView.h"
 
 namespace vg {
 namespace {
+
+// Where the viewer shows the link to `href`, in its viewport; (-1, -1) when it has none.
+QPoint LinkPoint(const HtmlViewer& viewer, const QString& href) {
+    for (QTextBlock block = viewer.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href) continue;
+            // The middle of its first character.
+            QTextCursor cursor(viewer.document());
+            cursor.setPosition(fragment.position());
+            const QRect start = viewer.cursorRect(cursor);
+            cursor.setPosition(fragment.position() + 1);
+            return {(start.x() + viewer.cursorRect(cursor).x()) / 2, start.center().y()};
+        }
+    return {-1, -1};
+}
 
 // A person's way through search: keys and taps go to the reader's top-level window, as the
 // window system delivers them.
@@ -71,13 +90,17 @@ TEST_F(SearchJourney, CtrlShiftFTypeEnterOpensThePlaceWithTheWordsMarked) {
     HtmlViewer* viewer = navigator.Html()->Viewer();
     ASSERT_FALSE(viewer->extraSelections().isEmpty());
     EXPECT_EQ(viewer->extraSelections().front().cursor.selectedText(), "Staphylococci");
-    // Recorded as the place it opened.
+    // Recorded as the place it opened: cefazolin, among the cephalosporins.
     const History& history = navigator.History()->Model();
     const HistoryEntry& current =
         history.Entries()[history.EntryCount() - 1 - history.CurrentIndex()];
-    EXPECT_EQ(current.title, "Antimicrobial Agents: Penicillins");
-    // The marks last until the next navigation.
-    navigator.FollowLink("L020000");
+    EXPECT_EQ(current.title, "Antimicrobial Agents: Cephalosporins");
+    // The marks last until the next navigation: a tap on the page's link.
+    const QPoint link = LinkPoint(*viewer, "L040001#1");
+    ASSERT_TRUE(viewer->viewport()->rect().contains(link));
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      viewer->viewport()->mapTo(&reader_.window(), link));
+    EXPECT_NE(navigator.Html()->Viewer()->toPlainText().indexOf("Penicillin G"), -1);
     EXPECT_TRUE(viewer->extraSelections().isEmpty());
 }
 
@@ -105,6 +128,36 @@ TEST_F(SearchJourney, TheIndexOffersToSearchAllPagesForTextNoEntryStartsWith) {
     WaitForIndex();
     ASSERT_FALSE(Search().Answer().hits.empty());
     EXPECT_EQ(Search().Answer().hits.front().title, "Antimicrobial Agents: Penicillins");
+}
+
+// The offer stands above the rows, never over one, and only while no entry begins with the text;
+// otherwise the rows fill the index as before.
+TEST_F(SearchJourney, TheOfferToSearchAllPagesCoversNoRowOfTheIndex) {
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+    IndexView& index = *reader_.navigator().Find<IndexView>();
+    const FakeListView& list = index.List();
+    const QPushButton& entry = *index.SearchAllEntry();
+    ASSERT_EQ(list.geometry(), index.rect());
+
+    Type("pe");  // penicillin G
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(list.geometry(), index.rect());
+    const int top = list.TopRow();
+
+    Type("x");
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_FALSE(entry.geometry().intersects(list.geometry()));
+    EXPECT_EQ(list.geometry().bottom(), index.rect().bottom());
+    EXPECT_EQ(list.TopRow(), top);
+    // Drawn in its own colour, not the view's black.
+    const QImage screen = reader_.window().grab().toImage();
+    const QPoint end =
+        entry.mapTo(&reader_.window(), QPoint(entry.width() - 2, entry.height() / 2));
+    EXPECT_EQ(screen.pixelColor(end), QColor(0xFF, 0xF6, 0xC8));
+
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(list.geometry(), index.rect());
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST(SearchEngineTest, FindsWordFormsPhrasesPrefixesAndSuggestsSpellings) {
     EXPECT_TRUE(misspelt.hits.empty());
     EXPECT_EQ(misspelt.suggestion, "vancomycin");
     EXPECT_EQ(sample.Find("vancomicin", 20, true).suggestion, "vancomycin");
+    EXPECT_EQ(sample.Find(" vancomicin  ", 20, true).suggestion, "vancomycin");
+    EXPECT_EQ(sample.Find("renal vancomicin ", 20, true).suggestion, "renal vancomycin");
     EXPECT_EQ(sample.Find("zzzqqqxxx").suggestion, "");
     // Stray syntax is taken word for word.
     EXPECT_FALSE(sample.Find("vancomycin AND").hits.empty());

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "platform/ControlId.h"
-#include "platform/QtText.h"
 #include "views/lists/FakeListView.h"
 
 namespace vg {
@@ -20,10 +19,9 @@ IndexView::IndexView(ViewContext& context, QWidget* parent)
       rows_(context.database, context.pages),
       list_(new FakeListView(this, 0, &rows_, true)),
       searchAll_(new QPushButton(this)) {
-    searchAll_->setFlat(true);
-    searchAll_->setAutoFillBackground(true);
-    searchAll_->setStyleSheet(
-        QStringLiteral("text-align: left; background: #FFF6C8; color: black;"));
+    // A style sheet draws a button's background only when it also sets the border.
+    searchAll_->setStyleSheet(QStringLiteral(
+        "text-align: left; background: #FFF6C8; color: black; border: none; padding-left: 3px;"));
     searchAll_->setFocusPolicy(Qt::NoFocus);
     searchAll_->hide();
     connect(searchAll_, &QPushButton::clicked, this, [this] {
@@ -45,11 +43,18 @@ void IndexView::Show(int command) {
         place.setHeight(place.height() - kBarRoom);
         setGeometry(place);
     }
-    list_->Show(command);
     if (command == 0) searchAll_->hide();
-    searchAll_->setGeometry(0, 0, width(), 20);
-    searchAll_->raise();
+    PlaceList();
+    list_->Show(command);
     setVisible(command != 0);
+}
+
+void IndexView::PlaceList() {
+    // While it offers to search all pages, the strip takes the list's top and the rows start
+    // below it; otherwise the rows fill the view.
+    const int top = searchAll_->isVisibleTo(this) ? kSearchAllHeight : 0;
+    searchAll_->setGeometry(0, 0, width(), kSearchAllHeight);
+    list_->SetBounds(0, top, width(), height());
 }
 
 void IndexView::TakeFocus() {
@@ -58,12 +63,13 @@ void IndexView::TakeFocus() {
 
 void IndexView::Search(const QString& text) {
     list_->FindPrefix(text);
-    // Words from the middle of a page are no entry's label: offer every page instead.
-    const int row = list_->SelectedRow();
-    const bool exact =
-        row >= 0 && FromUtf8(rows_.ItemText(row)).compare(text, Qt::CaseInsensitive) == 0;
+    // Words from the middle of a page begin no entry: every page is offered instead.
+    const bool offer = !text.trimmed().isEmpty() && list_->SelectedRow() < 0;
     searchAll_->setText(QStringLiteral("Search all pages for \u201C%1\u201D").arg(text));
-    searchAll_->setVisible(!text.trimmed().isEmpty() && !exact);
+    if (offer == searchAll_->isVisibleTo(this)) return;
+    searchAll_->setVisible(offer);
+    PlaceList();
+    if (isVisible()) list_->Show(1);
 }
 
 void IndexView::ShowAllEntries() {

@@ -18,6 +18,7 @@ class IndexView : public ViewWindow {
     Q_OBJECT
   public:
     static constexpr int kBarRoom = 20;
+    static constexpr int kSearchAllHeight = 20;
 
     IndexView(ViewContext& context, QWidget* parent);
     ~IndexView() override;
@@ -35,7 +36,8 @@ class IndexView : public ViewWindow {
 
     FakeListView& List() const { return *list_; }
 
-    // The entry at the top while the typed text is no entry's label: "Search all pages for …".
+    // The entry above the rows while no entry begins with the typed text: "Search all pages
+    // for …".
     QPushButton* SearchAllEntry() const { return searchAll_; }
 
   signals:
@@ -47,6 +49,7 @@ class IndexView : public ViewWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void PlaceList();
     bool HandleKey(QObject* watched, QKeyEvent* event);
     void Choose(int row);
 

@@ -35,6 +35,9 @@ FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* r
     listBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->setUniformItemSizes(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A press is the list's own (a tap or a long press): the keys come to the rows with a tap
+    // or Tab, never with a press that only holds a row up to read it.
+    listBox_->setFocusPolicy(Qt::TabFocus);
     // A row longer than the box ends with "…"; holding the pointer on it shows it whole.
     listBox_->setTextElideMode(Qt::ElideRight);
     listBox_->installEventFilter(this);
@@ -353,6 +356,7 @@ bool FakeListView::OnPen(QEvent* event) {
                 const int row = listBox_->item(entry)->data(Qt::UserRole).toInt();
                 selectedRow_ = row;
                 listBox_->setCurrentRow(entry);
+                listBox_->setFocus(Qt::MouseFocusReason);
                 emit rowActivated(row);
             }
             return true;

@@ -35,7 +35,7 @@ void BM_LineDownWithRepaint(benchmark::State& state) {
     const NumberedRows rows(static_cast<int>(state.range(0)));
     QWidget owner;
     owner.setGeometry(0, 0, 240, 247);
-    FakeListView list(&owner, 0, &rows, true);
+    FakeListView list(&owner, 0, &rows, true, owner.font());
     owner.show();
     list.Show(1);
     auto* scrollBar = FindControl<QScrollBar>(&list, FakeListView::kScrollBarId);

@@ -81,6 +81,19 @@ INSTANTIATE_TEST_SUITE_P(Transients, EscapeCloses, ::testing::ValuesIn(kTransien
                              return std::string(info.param.name);
                          });
 
+// A held index row shows whole in the plain font of every pop-up, not in the rows' underlined
+// link font.
+TEST(ListPopupJourney, AHeldRowShowsWholeInThePlainFont) {
+    test::Journey journey;
+    const Opening& listPopup = kTransients[2];
+    listPopup.before(journey);
+    listPopup.open(journey);
+    ASSERT_TRUE(listPopup.isOpen(journey));
+    auto* list = journey.Nav().Find<IndexView>()->findChild<FakeListView*>();
+    EXPECT_TRUE(FindControl(list, FakeListView::kListBoxId)->font().underline());
+    EXPECT_FALSE(FindControl(list->Popup(), PopupView::kTextId)->font().underline());
+}
+
 TEST(MessageBoxJourney, CentredOverTheWindowNoWiderAndEscapeClosesIt) {
     test::Journey journey;
     const QImage before = journey.Screen();

@@ -31,7 +31,7 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     : QWidget(owner),
       context_(context),
       title_(new TitleStrip(this)),
-      list_(new FakeListView(this, 0, rows, sorted)),
+      list_(new FakeListView(this, 0, rows, sorted, context.fonts.normalFont)),
       marks_(rows ? rows->RowCount() : 0) {
     setObjectName(QStringLiteral("t_fakechecklist"));
     setAutoFillBackground(true);

@@ -17,8 +17,8 @@ DualList::DualList(ViewContext& context, QWidget* parent)
       page_(context.database),
       titleBar_(new TitleStrip(this)),
       strip_(new QLabel(this)),
-      upper_(new FakeListView(this, 0, nullptr, true)),
-      lower_(new FakeListView(this, 0, nullptr, true)) {
+      upper_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)),
+      lower_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)) {
     SetControlId(strip_, kStripId);
     strip_->setPixmap(LoadBitmap(kBmpDualListStrip));
     strip_->setGeometry(0, 0, 240, 15);

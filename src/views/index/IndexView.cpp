@@ -17,7 +17,7 @@ const QColor kIndexTextColour(0x08, 0x6B, 0xE7);
 IndexView::IndexView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_list"), Qt::black),
       rows_(context.database, context.pages),
-      list_(new FakeListView(this, 0, &rows_, true)),
+      list_(new FakeListView(this, 0, &rows_, true, context.fonts.normalFont)),
       searchAll_(new QPushButton(this)) {
     // A style sheet draws a button's background only when it also sets the border.
     searchAll_->setStyleSheet(QStringLiteral(

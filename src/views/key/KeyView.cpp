@@ -74,7 +74,7 @@ void KeyView::Show(int command) {
         // The list is built anew for the key table set last.
         delete list_;
         rows_ = std::make_unique<TableRows>(database_, keyTable_, kKeyAbbreviation);
-        list_ = new FakeListView(this, 0, rows_.get(), true);
+        list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.normalFont);
         list_->SetFont(context_.fonts.normalFont);
         list_->SetBorder(true);
         list_->SetBounds(1, 37, width - 1, height - 34);

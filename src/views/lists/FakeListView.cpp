@@ -19,8 +19,10 @@
 
 namespace vg {
 
-FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* rows, bool sorted)
+FakeListView::FakeListView(QWidget* owner, int topOffset, const ListRowSource* rows, bool sorted,
+                           const QFont& normalFont)
     : QFrame(owner),
+      popupFont_(normalFont),
       listBox_(new QListWidget(this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
       rows_(rows),
@@ -220,7 +222,7 @@ void FakeListView::HidePopup() {
 void FakeListView::OnLongPress() {
     if (pressedEntry_ < 0 || pressedEntry_ >= listBox_->count()) return;
     const QString text = listBox_->item(pressedEntry_)->text();
-    if (!popup_) popup_ = new PopupView(listBox_, listBox_->font());
+    if (!popup_) popup_ = new PopupView(listBox_, popupFont_);
     popup_->SetText(text);
     popup_->SetMargins(3, 1);
     popup_->SetLineHeight(16);

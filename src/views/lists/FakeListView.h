@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QRect>
 #include <QTimer>
@@ -29,7 +30,9 @@ class FakeListView : public QFrame {
 
     // The view is a hidden child of `owner`, laid out `topOffset` pixels below its top until
     // SetBounds is called. The rows are the owner's and must outlive the view or the next Reset.
-    FakeListView(QWidget* owner, int topOffset, const ListRowSource* rows, bool sorted);
+    // A held row shows whole in `normalFont`, whatever font the rows have.
+    FakeListView(QWidget* owner, int topOffset, const ListRowSource* rows, bool sorted,
+                 const QFont& normalFont);
 
     // 0 hides; anything else lays out, refills and shows.
     void Show(int flag);
@@ -86,6 +89,7 @@ class FakeListView : public QFrame {
     void HidePopup();
     int MaxTopRow() const;
 
+    QFont popupFont_;
     QListWidget* listBox_;
     QScrollBar* scrollBar_;
     const ListRowSource* rows_;

@@ -48,7 +48,7 @@ class FakeListTest : public ::testing::Test {
     // A list of `count` rows of which exactly 12 fit.
     FakeListView& Make(int count) {
         rows_ = std::make_unique<CountedRows>(count);
-        list_ = new FakeListView(&owner_, 0, rows_.get(), true);
+        list_ = new FakeListView(&owner_, 0, rows_.get(), true, owner_.font());
         owner_.resize(240, 300);
         list_->SetBounds(0, 0, 200, 12 * list_->RowHeight());
         owner_.show();

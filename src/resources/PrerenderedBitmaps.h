@@ -13,8 +13,8 @@ struct PrerenderedBitmap {
     qreal ratio;  // device pixels to each logical one
     int width;    // in device pixels
     int height;
-    QImage::Format format;          // a 32-bit format
-    const std::uint32_t* pixels;    // rows top to bottom, without padding
+    QImage::Format format;        // a 32-bit format
+    const std::uint32_t* pixels;  // rows top to bottom, without padding
 };
 
 // Every bitmap the build drew ahead, at the ratios it drew them at.

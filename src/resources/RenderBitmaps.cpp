@@ -3,12 +3,14 @@
 // declares. The build runs it; the file it writes is never edited by hand.
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "resources/BitmapDrawing.h"
 
@@ -26,7 +28,7 @@ struct Rendered {
 };
 
 void WritePixels(std::ostream& out, const Rendered& bitmap) {
-    out << "alignas(16) const std::uint32_t " << bitmap.name << "[] = {";
+    out << "const std::uint32_t " << bitmap.name << "[] = {";
     const QImage& image = bitmap.image;
     int count = 0;
     char value[16];
@@ -68,8 +70,8 @@ bool Write(const std::filesystem::path& file) {
         char ratio[16];
         for (const Rendered& bitmap : bitmaps) {
             std::snprintf(ratio, sizeof ratio, "%.2f", bitmap.ratio);
-            out << "    {" << bitmap.id << ", " << ratio << ", " << bitmap.image.width()
-                << ", " << bitmap.image.height() << ", static_cast<QImage::Format>("
+            out << "    {" << bitmap.id << ", " << ratio << ", " << bitmap.image.width() << ", "
+                << bitmap.image.height() << ", static_cast<QImage::Format>("
                 << static_cast<int>(bitmap.image.format()) << "), " << bitmap.name << "},\n";
         }
         out << "};\n\n}  // namespace\n\n"

@@ -10,14 +10,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
+#include <set>
 
 #include "platform/InputPanel.h"
 #include "platform/MenuBar.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "resources/BitmapDrawing.h"
 #include "resources/Bitmaps.h"
 #include "resources/HomeButtons.h"
 #include "resources/MenuDefinition.h"
+#include "resources/PrerenderedBitmaps.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -122,6 +125,27 @@ TEST(Bitmaps, SizesAndFaces) {
     const HomeButtonFaces m = HomeButtonFacesOf(12);
     EXPECT_EQ(LoadBitmap(m.normal).toImage().pixelColor(3, 11), QColor(Qt::white));
     EXPECT_EQ(LoadBitmap(m.pressed).toImage().pixelColor(3, 11), QColor(0xbf, 0xdf, 0xff));
+}
+
+// The build draws the bitmaps ahead; what a window shows must be what the drawing code makes.
+TEST(Bitmaps, TheBuildsCopiesAreTheDrawingsAtEveryRatioItKeeps) {
+    std::set<std::pair<int, qreal>> kept;
+    for (const PrerenderedBitmap& bitmap : PrerenderedBitmaps()) {
+        kept.insert({bitmap.id, bitmap.ratio});
+        const QImage copy(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width,
+                          bitmap.height, bitmap.width * 4, bitmap.format);
+        EXPECT_EQ(copy, DrawBitmap(bitmap.id, bitmap.ratio)) << bitmap.id << " @" << bitmap.ratio;
+    }
+    for (int id = 0; id < kBitmapIdEnd; ++id) {
+        if (DrawBitmap(id, 1).isNull()) continue;
+        for (qreal ratio : {1.0, 2.0}) EXPECT_TRUE(kept.count({id, ratio})) << id << " @" << ratio;
+        // What LoadBitmap gives at this test's ratio, with that ratio.
+        const QPixmap loaded = LoadBitmap(id);
+        EXPECT_EQ(loaded.devicePixelRatio(), 1.0) << id;
+        EXPECT_EQ(loaded.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  DrawBitmap(id, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << id;
+    }
 }
 
 TEST(InputPanel, TypesIntoTheFocusedControlAndReportsItsState) {

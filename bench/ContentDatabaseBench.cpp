@@ -1,6 +1,8 @@
 // Cell reads, halving searches and catalog look-ups, each beside a baseline that copies the
-// same bytes from memory.
+// same bytes from memory; a cell read also beside one pread of its bytes from the page cache.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -101,6 +103,31 @@ void BM_RandomCellCopyBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RandomCellCopyBaseline);
+
+// The physical reference now that cells are read where they lie: one pread of the same bytes
+// from Data.pdb, which the OS keeps in its page cache.
+void BM_RandomCellPreadBaseline(benchmark::State& state) {
+    Handbook& h = Shared();
+    const int file = ::open((h.dir_ / "Data.pdb").c_str(), O_RDONLY);
+    if (file < 0) {
+        state.SkipWithError("Data.pdb cannot be opened");
+        return;
+    }
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        int column = static_cast<int>(random() % 3);
+        int row = static_cast<int>(random() % kRows);
+        char cell[4];
+        const off_t at = static_cast<off_t>(h.rowsOffset + row * Handbook::kRowSize +
+                                            Handbook::kCellOffsets[column]);
+        if (::pread(file, cell, Handbook::kCellSizes[column], at) != Handbook::kCellSizes[column])
+            state.SkipWithError("short read");
+        std::uint32_t value = BigEndian(cell, Handbook::kCellSizes[column]);
+        benchmark::DoNotOptimize(value);
+    }
+    ::close(file);
+}
+BENCHMARK(BM_RandomCellPreadBaseline);
 
 void BM_RandomTextRead(benchmark::State& state) {
     Handbook& h = Shared();

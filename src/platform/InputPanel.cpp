@@ -34,6 +34,19 @@ InputPanel::InputPanel(QWidget* parent, const QRect& panelRect, bool enabled)
     hide();
 }
 
+void InputPanel::SetPanelRect(const QRect& panelRect) {
+    if (panelRect == panelRect_) return;
+    panelRect_ = panelRect;
+    keys_.clear();
+    pressed_ = -1;
+    BuildKeys();
+    if (home_)
+        setGeometry(QRect(home_->mapToGlobal(panelRect_.topLeft()), panelRect_.size()));
+    else
+        setGeometry(panelRect_);
+    update();
+}
+
 void InputPanel::BuildKeys() {
     const int rowHeight = panelRect_.height() / kRows;
     const int keyWidth = panelRect_.width() / 10;

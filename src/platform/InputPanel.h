@@ -29,6 +29,9 @@ class InputPanel : public QWidget {
     // bar when closed.
     QRect VisibleDesktop() const;
     QRect PanelRect() const { return panelRect_; }
+    // Moves the keyboard to a new place (the main window was resized); its keys share out the
+    // new width.
+    void SetPanelRect(const QRect& panelRect);
     // While a modal window (a dialog) runs, the panel becomes a window of its own over it at the
     // same place on the screen, so that its keys still reach the dialog while the main window
     // waits; Dock puts it back into the main window.

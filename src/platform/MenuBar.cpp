@@ -5,6 +5,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/Accelerators.h"
 #include "platform/QtText.h"
@@ -99,13 +100,8 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
         }
     }
 
-    int x = 0;
     int index = 0;
     for (const MenuBarButtonDefinition& definition : MenuBarButtons()) {
-        if (index == 1 || index == kMenuBarButtonCount - 1) {
-            separators_[index == 1 ? 0 : 1] = x;
-            x += kSeparatorWidth;
-        }
         auto* button = new BarButton(this);
         button->setObjectName(QString::number(definition.command));
         button->setAccessibleName(CommandName(definition.command));
@@ -113,7 +109,6 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(kMenuBarImageSize, kMenuBarImageSize));
-        button->setGeometry(x, 0, kButtonWidth, kMenuBarHeight);
         if (definition.popup >= 0) {
             popups_[definition.popup]->setAccessibleName(button->accessibleName());
             button->setMenu(popups_[definition.popup]);
@@ -125,10 +120,33 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
                     [this, command] { emit commandTriggered(command); });
         }
         buttons_[index++] = button;
-        x += kButtonWidth;
     }
+    // As on the handheld until the bar is given its width (a hidden bar learns it as it shows).
+    PlaceButtons(kScreenWidth);
     images_ = LoadBitmap(kBmpMenuBarButtons);
     ApplyImages();
+}
+
+// The buttons keep their order and size whatever the bar's width: all but the last from the
+// left, the exit button at the right end, each group behind its separator.
+void MenuBar::PlaceButtons(int barWidth) {
+    int x = 0;
+    const int last = kMenuBarButtonCount - 1;
+    for (int index = 0; index < last; ++index) {
+        if (index == 1) {
+            separators_[0] = x;
+            x += kSeparatorWidth;
+        }
+        buttons_[index]->setGeometry(x, 0, kButtonWidth, kMenuBarHeight);
+        x += kButtonWidth;
+    }
+    const int exitLeft = std::max(x + kSeparatorWidth, barWidth - kButtonWidth);
+    separators_[1] = exitLeft - kSeparatorWidth;
+    buttons_[last]->setGeometry(exitLeft, 0, kButtonWidth, kMenuBarHeight);
+}
+
+void MenuBar::resizeEvent(QResizeEvent*) {
+    PlaceButtons(width());
 }
 
 void MenuBar::SetDisabledImages(const QPixmap& strip) {

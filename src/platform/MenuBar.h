@@ -31,8 +31,10 @@ class MenuBar : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void PlaceButtons(int barWidth);
     static QPixmap Cell(const QPixmap& strip, int index);
     void ApplyImages();
 

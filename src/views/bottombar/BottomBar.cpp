@@ -25,6 +25,13 @@ constexpr int kBarTop = 247;
 constexpr int kMaxSearchRead = 63;
 constexpr int kSearchBoxLeft = 75;
 constexpr int kSearchBoxRight = 197;
+// The bar's width under the handheld's 240-pixel view, which the places above are given for:
+// a wider bar keeps the labels at the left, the logo at the right end and the buttons centred.
+constexpr int kHandheldBarWidth = 242;
+constexpr int kLogoLeft = 199;
+constexpr int kDeleteLeft = 97;
+constexpr int kFirstButtonLeft = 64;
+constexpr int kSecondButtonLeft = 130;
 
 QLabel* MakeLabel(QWidget* parent, int id, const QRect& place) {
     auto* label = new QLabel(parent);
@@ -51,12 +58,12 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
       jumpList_(new ComboPopup(context, mainWindow)),
       searchLabel_(MakeLabel(this, kSearchLabelId, {1, 2, 70, 16})),
       searchBox_(new QLineEdit(this)),
-      logo_(MakeLabel(this, kLogoId, {199, 4, 40, 13})),
+      logo_(MakeLabel(this, kLogoId, {kLogoLeft, 4, 40, 13})),
       jumpLabel_(MakeLabel(this, kJumpLabelId, {1, 2, 45, 16})),
       jumpArrow_(MakeLabel(this, kJumpArrowId, {47, 3, 12, 12})) {
     setObjectName(QStringLiteral("t_bottombar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setGeometry(-1, kBarTop, 242, 22);
+    setGeometry(-1, kBarTop, kHandheldBarWidth, 22);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -87,10 +94,8 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
                 MakeButton(kAddId, kBmpAddButton, kBmpAddButtonPressed),
                 MakeButton(kSaveId, kBmpSaveButton, kBmpSaveButtonPressed),
                 MakeButton(kCancelId, kBmpCancelButton, kBmpCancelButtonPressed)};
-    buttons_[0]->setGeometry(97, 1, 46, 18);
-    buttons_[1]->setGeometry(64, 1, 46, 18);
-    buttons_[2]->setGeometry(64, 1, 46, 18);
-    buttons_[3]->setGeometry(130, 1, 46, 18);
+    for (QAbstractButton* button : buttons_) button->resize(46, 18);
+    PlaceControls();
     connect(buttons_[0], &QAbstractButton::clicked, this, &BottomBar::deleteClicked);
     connect(buttons_[1], &QAbstractButton::clicked, this, &BottomBar::addClicked);
     connect(buttons_[2], &QAbstractButton::clicked, this, &BottomBar::saveClicked);
@@ -118,7 +123,8 @@ void BottomBar::ShowBar(int command) {
     }
     QRect& view = context_.viewRect;
     view.setHeight(view.height() - kHeight);
-    move(-1, view.y() + view.height());
+    setGeometry(-1, view.y() + view.height(), view.width() + 2, 22);
+    PlaceControls();
     show();
     repaint();
 }
@@ -139,12 +145,9 @@ void BottomBar::SetMode(int mode) {
             jumpArrow_->show();
             break;
         case kModeBookmarks:
-            buttons_[0]->move(97, 1);
             buttons_[0]->show();
             break;
         case kModeNotes:
-            buttons_[1]->move(64, 1);
-            buttons_[0]->move(130, 1);
             buttons_[1]->show();
             buttons_[0]->show();
             break;
@@ -156,6 +159,19 @@ void BottomBar::SetMode(int mode) {
             break;
     }
     mode_ = mode;
+    PlaceControls();
+}
+
+void BottomBar::PlaceControls() {
+    const int wider = width() - kHandheldBarWidth;
+    const int centred = wider / 2;
+    logo_->move(kLogoLeft + wider, logo_->y());
+    searchBox_->resize(kSearchBoxRight + wider - searchBox_->x(), searchBox_->height());
+    // Delete stands alone under the bookmark list and second, after Add, under the note list.
+    buttons_[0]->move((mode_ == kModeNotes ? kSecondButtonLeft : kDeleteLeft) + centred, 1);
+    buttons_[1]->move(kFirstButtonLeft + centred, 1);
+    buttons_[2]->move(kFirstButtonLeft + centred, 1);
+    buttons_[3]->move(kSecondButtonLeft + centred, 1);
 }
 
 void BottomBar::SetSearchText(const QString& text, bool focus) {

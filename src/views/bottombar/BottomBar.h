@@ -77,6 +77,8 @@ class BottomBar : public QFrame {
 
   private:
     QAbstractButton* MakeButton(int id, int normal, int pressed);
+    // Places the controls of the mode set along the bar's width.
+    void PlaceControls();
 
     ViewContext& context_;
     ComboPopup* jumpList_;

@@ -71,7 +71,7 @@ void ComboPopup::ShowJumpList(int command) {
     const int height = itemHeight * rows + frame;
     list_->setGeometry(0, bottom + 13 - height, width, height);
     list_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(0, 0, 240, bottom + 20);
+    setGeometry(0, 0, view.width(), bottom + 20);
     show();
     raise();
     focus_.Open(list_);

@@ -10,6 +10,12 @@ namespace vg {
 // Not a menu command: the key that opens or closes the on-screen keyboard, which the
 // handheld's input-panel button did.
 inline constexpr int kCmdInputPanel = -1;
+// Nor are the keys of the desktop window itself: full screen, and the window scale one step up,
+// one step down or back to 1.
+inline constexpr int kCmdFullScreen = -2;
+inline constexpr int kCmdScaleUp = -3;
+inline constexpr int kCmdScaleDown = -4;
+inline constexpr int kCmdScaleReset = -5;
 
 // One entry of the accelerator table: its keys in Qt's portable text ("Ctrl+Q", several
 // separated by "; "), the command they send and what that does, for the help.

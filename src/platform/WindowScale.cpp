@@ -1,6 +1,7 @@
 #include "platform/WindowScale.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -47,6 +48,11 @@ WindowScaleChoice ChooseWindowScale(std::optional<double> option,
     else  // a value edited by hand is held to the command line's rules, and else ignored
         choice.factor = ParseWindowScale(settings.WindowScale());
     return choice;
+}
+
+double StepWindowScale(double factor, int steps) {
+    const double onStep = std::round(factor * kStepsPerUnit) / kStepsPerUnit;
+    return std::clamp(onStep + steps / kStepsPerUnit, kSmallest, kLargest);
 }
 
 void ApplyWindowScale(double factor) {

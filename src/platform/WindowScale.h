@@ -27,4 +27,8 @@ WindowScaleChoice ChooseWindowScale(std::optional<double> option,
 // Has Qt draw every window at the factor. Only before the QApplication is made.
 void ApplyWindowScale(double factor);
 
+// The factor `steps` quarter steps from `factor` (which is first put on a quarter step), held
+// to 1 to 4.
+double StepWindowScale(double factor, int steps);
+
 }  // namespace vg

@@ -1,6 +1,10 @@
 #include "reader/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
 
 #include "database/PageKind.h"
 #include "pages/PageDirectory.h"
@@ -12,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
+#include "platform/WindowScale.h"
 #include "reader/Navigator.h"
 #include "reader/NotesCarryOver.h"
 #include "reader/Program.h"
@@ -36,14 +41,15 @@ MainWindow::MainWindow(Program& program, bool inputPanelEnabled) : program_(prog
     setObjectName(StringResource(kStrWindowClass));
     setWindowTitle(StringResource(kStrAppTitle));
     setWindowIcon(QIcon(LoadBitmap(kIconApplication)));
-    setFixedSize(kScreenWidth, kMainWindowHeight);
+    // The handheld's screen is the smallest the views are laid out for, and the first size.
+    setMinimumSize(kHandheldWindowSize);
+    resize(kHandheldWindowSize);
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
     setPalette(face);
 
-    const QRect panel(0, kViewAreaHeight - kInputPanelHeight, kScreenWidth, kInputPanelHeight);
-    inputPanel_ = new InputPanel(this, panel, inputPanelEnabled);
+    inputPanel_ = new InputPanel(this, InputPanelArea(size()), inputPanelEnabled);
     connect(inputPanel_, &InputPanel::stateChanged, this, &MainWindow::OnInputPanelChanged);
     program_.inputPanel = inputPanel_;
     connect(new Accelerators(this), &Accelerators::commandTriggered, this,
@@ -81,7 +87,7 @@ bool MainWindow::Create() {
 
 MenuBar* MainWindow::CreateMainMenuBar() {
     menuBar_ = new MenuBar(this);
-    menuBar_->setGeometry(0, kViewAreaHeight, kScreenWidth, kMenuBarHeight);
+    menuBar_->setGeometry(MenuBarArea(size()));
     connect(menuBar_, &MenuBar::commandTriggered, this, &MainWindow::OnCommand);
     if (HistoryView* history = navigator_ ? navigator_->History() : nullptr)
         connect(history, &HistoryView::buttonsChanged, this, &MainWindow::OnHistoryButtons);
@@ -167,6 +173,19 @@ void MainWindow::OnCommand(int command) {
 }
 
 void MainWindow::OnKeyCommand(int command) {
+    // The window's own keys work at any time; they change nothing the user is doing.
+    switch (command) {
+        case kCmdFullScreen:
+            ToggleFullScreen();
+            return;
+        case kCmdScaleUp:
+        case kCmdScaleDown:
+        case kCmdScaleReset:
+            ChangeScale(command);
+            return;
+        default:
+            break;
+    }
     // Keys do what the menu bar does, and only once it is there.
     if (!menuBar_) return;
     if (command == kCmdInputPanel) {
@@ -174,6 +193,49 @@ void MainWindow::OnKeyCommand(int command) {
         return;
     }
     if (!menuBar_->OpenDropDown(command)) OnCommand(command);
+}
+
+void MainWindow::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void MainWindow::ChangeScale(int command) {
+    DesktopSettings desktop = Desktop();
+    const double now = ParseWindowScale(desktop.WindowScale()).value_or(1.0);
+    const double next =
+        command == kCmdScaleReset ? 1.0 : StepWindowScale(now, command == kCmdScaleUp ? 1 : -1);
+    if (next == now) {
+        Message(QStringLiteral("The window scale stays %1: it goes from 1 to 4.").arg(next),
+                kMbOk | kMbIconInformation);
+        return;
+    }
+    desktop.SetWindowScale(next);
+    Message(QStringLiteral("The window scale will be %1 from the next start.").arg(next),
+            kMbOk | kMbIconInformation);
+}
+
+DesktopSettings MainWindow::Desktop() const {
+    return DesktopSettings(program_.paths.configDirectory / DesktopSettings::kFileName);
+}
+
+void MainWindow::KeepPlacement() {
+    keepPlacement_ = true;
+    const WindowPlacement placement = Desktop().Placement(kHandheldWindowSize);
+    // A place no screen shows any more (a monitor unplugged) is left to the window manager, and
+    // a size larger than the screen is brought within it.
+    QScreen* home = placement.position ? QGuiApplication::screenAt(*placement.position) : nullptr;
+    if (!home) home = QGuiApplication::primaryScreen();
+    if (placement.size) {
+        const QSize room = home ? home->availableGeometry().size() : *placement.size;
+        resize(placement.size->boundedTo(room).expandedTo(kHandheldWindowSize));
+    }
+    if (placement.position && QGuiApplication::screenAt(*placement.position))
+        move(*placement.position);
+    if (placement.fullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void MainWindow::SavePlacement() {
+    Desktop().SetPlacement({normalPlace_.position, normalPlace_.size, isFullScreen()});
 }
 
 void MainWindow::AskToExit() {
@@ -190,6 +252,22 @@ bool MainWindow::event(QEvent* event) {
         navigator_)
         navigator_->Arrange(kArrangeRefit);
     return QWidget::event(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    if (windowState() == Qt::WindowNoState) normalPlace_.position = pos();
+    QWidget::moveEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    if (windowState() == Qt::WindowNoState) normalPlace_.size = size();
+    // The input panel and the menu bar span the width; the views fill what is above them.
+    inputPanel_->SetPanelRect(InputPanelArea(size()));
+    if (menuBar_) menuBar_->setGeometry(MenuBarArea(size()));
+    if (event->size() != event->oldSize() && program_.startupStage == kStageViewsReady &&
+        navigator_)
+        navigator_->Refit();
+    QWidget::resizeEvent(event);
 }
 
 void MainWindow::OnInputPanelChanged() {
@@ -222,6 +300,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    if (keepPlacement_) SavePlacement();
     navigator_.reset();
     font_.Remove();
     delete menuBar_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "models/History.h"
+#include "platform/DesktopSettings.h"
 #include "platform/PrivateFont.h"
 
 namespace vg {
@@ -26,6 +27,10 @@ class MainWindow : public QWidget {
     // creates the navigator (which shows the intro screen). False, after telling the user,
     // when the content files are missing or damaged.
     bool Create();
+    // Takes the place, size and full screen the window was last closed with (kept on the
+    // desktop), and remembers them again as it closes. Runs that only draw a picture keep the
+    // handheld's size and never call it.
+    void KeepPlacement();
     MenuBar* CreateMainMenuBar();
     void OnCommand(int command);
     // A key of the accelerator table.
@@ -38,8 +43,16 @@ class MainWindow : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    DesktopSettings Desktop() const;
+    void SavePlacement();
+    void ToggleFullScreen();
+    // The window scale takes effect only as the program starts: a step is remembered for the
+    // next start, and the user is told so.
+    void ChangeScale(int command);
     void OnInputPanelChanged();
     void OnHistoryButtons(HistoryButtons buttons);
     void AskToExit();
@@ -55,6 +68,10 @@ class MainWindow : public QWidget {
     PrivateFont font_;
     std::unique_ptr<Navigator> navigator_;
     bool shutDown_ = false;
+    bool keepPlacement_ = false;
+    // Where the window was and how large while neither full screen nor maximised: what it
+    // returns to, and so what is remembered.
+    WindowPlacement normalPlace_;
 };
 
 }  // namespace vg

@@ -67,7 +67,7 @@ int BarModeAbove(int viewCode) {
 
 Navigator::Navigator(Program& program, QWidget* mainWindow)
     : program_(program), mainWindow_(mainWindow), router_(program.database, program.pages) {
-    program_.viewRect = ViewArea();
+    program_.viewRect = ViewArea(mainWindow_->size());
     program_.pages.Build(program_.database);
     program_.startupStage = kStageIntro;
     auto& intro = Add(kViewIntro, std::make_unique<IntroScreen>(program_, mainWindow_));
@@ -436,11 +436,20 @@ bool Navigator::InputPanelOpen() const {
 }
 
 void Navigator::UpdateViewRect() {
-    const QRect visible = program_.inputPanel ? program_.inputPanel->VisibleDesktop() : ViewArea();
-    program_.viewRect = QRect(0, 0, kScreenWidth, visible.height());
+    const QRect area = ViewArea(mainWindow_->size());
+    const QRect visible = program_.inputPanel ? program_.inputPanel->VisibleDesktop() : area;
+    program_.viewRect = QRect(0, 0, area.width(), visible.height());
 }
 
 void Navigator::Arrange(int viewCode) {
+    Arrange(viewCode, false);
+}
+
+void Navigator::Refit() {
+    Arrange(kArrangeRefit, true);
+}
+
+void Navigator::Arrange(int viewCode, bool resized) {
     // Leaving the calculator or the note form lowers the panel it raised, before the screen is
     // measured.
     if ((currentViewCode_ == kViewCalculator || currentViewCode_ == kViewNoteForm) &&
@@ -449,7 +458,7 @@ void Navigator::Arrange(int viewCode) {
         ShowInputPanel(false);
     }
     const bool open = InputPanelOpen();
-    if (viewCode == kArrangeRefit && open == sipOpen_) return;
+    if (viewCode == kArrangeRefit && open == sipOpen_ && !resized) return;
     sipOpen_ = open;
     UpdateViewRect();
     // Focus follows the screen: the keys leave the views before they hide, and the view that

@@ -49,6 +49,9 @@ class Navigator {
     void OpenNoteForm(std::string_view page, std::uint16_t record);
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
+    // The main window changed size: the view on screen is laid out again in the new view
+    // rectangle as after an input-panel change, keeping what was chosen in it.
+    void Refit();
     void SetFontSize(int size);
     // Tells the user, in one message, what is wrong with their files as the views opened them:
     // a damaged list and the names its files were kept under, a list or a settings file that
@@ -103,6 +106,8 @@ class Navigator {
     // A view that types into the input panel closes it as it is left.
     void Leave(int viewCode);
     void UpdateViewRect();
+    // A refit after a resize goes ahead even when the input panel did not change.
+    void Arrange(int viewCode, bool resized);
 
     Program& program_;
     QWidget* mainWindow_;

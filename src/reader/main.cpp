@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     });
+    if (!options.screenshot) window.KeepPlacement();
     vg::TerminationSignals termination;
     QObject::connect(&termination, &vg::TerminationSignals::terminationRequested, &window,
                      &QWidget::close);

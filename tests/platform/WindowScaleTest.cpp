@@ -58,5 +58,32 @@ TEST_F(WindowScaleChoiceTest, ABadRememberedValueIsPassedOver) {
     EXPECT_EQ(choice.error, "");
 }
 
+TEST(WindowScale, StepsStayOnQuarterStepsFromOneToFour) {
+    struct Case {
+        double factor;
+        int steps;
+        double result;
+    };
+    const Case cases[] = {{1, 1, 1.25}, {1.25, -1, 1}, {1, -1, 1},    {4, 1, 4},
+                          {3.75, 2, 4}, {2, -8, 1},    {1.3, 1, 1.5}, {2.6, -1, 2.25}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StepWindowScale(c.factor, c.steps), c.result) << c.factor << " " << c.steps;
+}
+
+TEST_F(WindowScaleChoiceTest, ThePlacementIsKeptBesideTheScale) {
+    DesktopSettings settings(File());
+    settings.SetWindowScale(1.5);
+    settings.SetPlacement({QPoint(-20, 35), QSize(800, 600), true});
+    const WindowPlacement placement = settings.Placement({240, 294});
+    EXPECT_EQ(placement.position, QPoint(-20, 35));
+    EXPECT_EQ(placement.size, QSize(800, 600));
+    EXPECT_TRUE(placement.fullScreen);
+    EXPECT_EQ(settings.WindowScale(), "1.5");
+    // Smaller than the smallest window is no size.
+    EXPECT_EQ(settings.Placement({801, 294}).size, std::nullopt);
+    EXPECT_EQ(DesktopSettings(config_.Path() / "none.ini").Placement({240, 294}).size,
+              std::nullopt);
+}
+
 }  // namespace
 }  // namespace vg

@@ -43,12 +43,10 @@ TEST(Accelerators, EachKeyReachesItsCommand) {
         {Qt::Key_F10, Qt::NoModifier, kCmdMainMenu},
         {Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, kCmdInputPanel},
         {Qt::Key_F11, Qt::NoModifier, kCmdFullScreen},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleUp},
-        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleUp},
-        {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleDown},
-        {Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleDown},
-        {Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleReset},
-        {Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier, kCmdScaleReset},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, kCmdScaleUp},
+        {Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier, kCmdScaleUp},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier, kCmdScaleDown},
+        {Qt::Key_0, Qt::ControlModifier | Qt::AltModifier, kCmdScaleReset},
         {Qt::Key_Q, Qt::ControlModifier, kCmdExit},
     };
     for (const Case& c : cases) {

@@ -110,7 +110,7 @@ TEST(WindowScaleKeys, StepTheScaleForTheNextStartAndSaySo) {
     test::ReaderFixture reader;
     StartKeepingPlacement(reader);
     QWindow* window = reader.window().windowHandle();
-    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
     struct Case {
         Qt::Key key;
         const char* remembered;
@@ -154,7 +154,7 @@ TEST(WindowScaleKeys, LeaveANoteBeingWrittenAsItWas) {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("draft"));
     ASSERT_TRUE(form->HasChanges());
     QTest::keyClick(reader.window().windowHandle(), Qt::Key_Plus,
-                    Qt::ControlModifier | Qt::ShiftModifier);
+                    Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(reader.window().windowHandle(), Qt::Key_F11);
     EXPECT_EQ(reader.navigator().CurrentViewCode(), kViewNoteForm);
     EXPECT_TRUE(form->HasChanges());

@@ -17,11 +17,15 @@
 #include "authoring/HandbookSource.h"
 #include "models/History.h"
 #include "pages/PlaceView.h"
+#include "platform/ControlId.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "resources/MenuDefinition.h"
 #include "support/ReaderFixture.h"
 #include "views/bookmarks/BookmarksPage.h"
+#include "views/bottombar/BottomBar.h"
+#include "views/bottombar/ComboPopup.h"
 #include "views/checklist/FakeCheckListView.h"
 #include "views/common/FocusRing.h"
 #include "views/common/TitleStrip.h"
@@ -73,7 +77,8 @@ std::vector<ViewCase> Cases() {
         Case<IndexView>("index", "L310000"),
         Case<KeyView>("key", "L340000", true),
         Case<DualList>("dual list", "L2e0001", true),
-        {"bookmarks", "L3c0000", [](Navigator& nav) -> PlaceView* { return nav.Find<BookmarksPage>(); },
+        {"bookmarks", "L3c0000",
+         [](Navigator& nav) -> PlaceView* { return nav.Find<BookmarksPage>(); },
          [](Navigator& nav) -> QWidget* { return &nav.Find<BookmarksPage>()->Page(); }},
         {"notes", "L3d0000", [](Navigator& nav) -> PlaceView* { return nav.Find<NotesPage>(); },
          [](Navigator& nav) -> QWidget* { return &nav.Find<NotesPage>()->Page(); }},
@@ -146,7 +151,8 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
                           tree->viewport()->width())
                     << ToStdString((*it)->text(0));
         }
-        if (tree->header()->length() <= room) EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+        if (tree->header()->length() <= room)
+            EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
     }
     for (QListWidget* list : view->findChildren<QListWidget*>()) {
         if (!list->isVisible()) continue;
@@ -155,7 +161,8 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
         for (int i = 0; i < list->count(); ++i) {
             const QString text = list->item(i)->text();
             const int room = list->visualItemRect(list->item(i)).width() - margins;
-            if (list->fontMetrics().horizontalAdvance(text) + 4 <= list->viewport()->width() - margins)
+            if (list->fontMetrics().horizontalAdvance(text) + 4 <=
+                list->viewport()->width() - margins)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(text), room) << ToStdString(text);
         }
     }
@@ -170,8 +177,8 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
 void TapSecondRow(QWidget* view) {
     auto* rows = view->findChild<FakeListView*>()->findChild<QListWidget*>();
     ASSERT_GE(rows->count(), 2);
-    const QPoint at = rows->viewport()->mapTo(view->window(),
-                                              rows->visualItemRect(rows->item(1)).center());
+    const QPoint at =
+        rows->viewport()->mapTo(view->window(), rows->visualItemRect(rows->item(1)).center());
     QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_GE(view->findChild<FakeListView*>()->SelectedRow(), 1);
 }
@@ -234,8 +241,10 @@ TEST_P(ViewRectTest, EveryViewFillsTheRectangleAsOnTheHandheld) {
             EXPECT_LE(out.right, std::max(then.right, 0));
             EXPECT_LE(out.bottom, std::max(then.bottom, 0));
             EXPECT_EQ(is.left(), was.left());
-            if (-then.right <= kEdgeReach) EXPECT_EQ(out.right, then.right) << "leaves the right edge";
-            if (-then.bottom <= kEdgeReach) EXPECT_EQ(out.bottom, then.bottom) << "leaves the bottom";
+            if (-then.right <= kEdgeReach)
+                EXPECT_EQ(out.right, then.right) << "leaves the right edge";
+            if (-then.bottom <= kEdgeReach)
+                EXPECT_EQ(out.bottom, then.bottom) << "leaves the bottom";
         }
         for (const auto& pair : after.overlapping)
             EXPECT_NE(std::find(before.overlapping.begin(), before.overlapping.end(), pair),
@@ -280,6 +289,38 @@ TEST(ViewRectTitleTest, AHeldTitleOpensToItsHeightAtTheWidthShown) {
     EXPECT_GT(openedHeight(240), 2 * lineHeight);
     EXPECT_LT(openedHeight(1024), 2 * lineHeight);
     EXPECT_GT(openedHeight(240), 2 * lineHeight);
+}
+
+// The jump list and the history list rise from the bottom of the view rectangle and keep to
+// it, however wide it is; a label that has room shows whole.
+TEST_P(ViewRectTest, TheJumpAndHistoryListsKeepToTheViewRectangle) {
+    const QSize size = GetParam();
+    Navigator& nav = reader_->navigator();
+    nav.FollowLink("L070001");
+    nav.FollowLink("L0b0002");
+    nav.FollowLink("L0e0001");
+    reader_->program().viewRect = QRect(QPoint(0, 0), size);
+    nav.Find<TreeHtmlView>()->Refit();
+    QCoreApplication::processEvents();
+    auto expectInside = [&](QWidget* over, QWidget* list) {
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(over->geometry().left(), 0);
+        EXPECT_EQ(over->width(), size.width());
+        const QRect at(list->mapTo(over->parentWidget(), QPoint(0, 0)), list->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).adjusted(0, 0, 0, 20).contains(at)) << at.x();
+        ExpectTextsWholeWhereTheyFit(over);
+    };
+
+    ComboPopup& jump = nav.Bar()->JumpList();
+    nav.Bar()->ShowJumpList(1);
+    expectInside(&jump, FindControl<QListWidget>(&jump, ComboPopup::kListId));
+    nav.Bar()->ShowJumpList(0);
+
+    reader_->window().OnCommand(kCmdHistoryList);
+    HistoryView& history = *nav.History();
+    expectInside(&history, history.List());
+    EXPECT_EQ(history.List()->geometry().bottom() + 1, size.height());
+    reader_->window().OnCommand(kCmdHistoryList);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ViewRectTest, ::testing::ValuesIn(kSizes),

@@ -47,6 +47,10 @@ void BookmarksPage::Show(int command) {
     if (command != 0) page_->Reload();
 }
 
+void BookmarksPage::Refit() {
+    page_->Refit();
+}
+
 std::string BookmarksPage::CopyPageTitle() const {
     return page_->CopyTitle();
 }

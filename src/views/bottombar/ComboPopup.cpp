@@ -35,7 +35,6 @@ void ComboPopup::Load(const QStringList& labels) {
         maxTextWidth_ = std::max(maxTextWidth_, metrics.horizontalAdvance(label));
         ++entryCount_;
     }
-    maxTextWidth_ = std::min(maxTextWidth_, context_.viewRect.width() - 2);
 }
 
 void ComboPopup::Clear() {
@@ -65,13 +64,16 @@ void ComboPopup::ShowJumpList(int command) {
     const int rows =
         std::min({entryCount_, kMaxRows, (bottom - view.y() + 13 - frame) / itemHeight});
     const bool scrolls = rows < entryCount_;
-    int width = std::max(maxTextWidth_ + 8, list_->sizeHintForColumn(0)) + frame;
+    // The widest label is measured against the view as it is now: the window may have grown or
+    // shrunk since the list was loaded.
+    const int textWidth = std::min(maxTextWidth_, view.width() - 2);
+    int width = std::max(textWidth + 8, list_->sizeHintForColumn(0)) + frame;
     if (scrolls) width += std::max(kScrollBarRoom, list_->verticalScrollBar()->sizeHint().width());
     width = std::min(width, view.width());
     const int height = itemHeight * rows + frame;
     list_->setGeometry(0, bottom + 13 - height, width, height);
     list_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(0, 0, view.width(), bottom + 20);
+    setGeometry(0, 0, view.x() + view.width(), bottom + 20);
     show();
     raise();
     focus_.Open(list_);

@@ -47,17 +47,18 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     connect(list_, &FakeListView::rowActivated, this, &FakeCheckListView::rowActivated);
     connect(list_, &FakeListView::rowsScrolled, this, [this](int newTop, int) { Relabel(newTop); });
 
-    const int height = list_->RowHeight();
-    for (int k = 0; k < kBoxCount; ++k) {
-        auto* box = new RowCheckBox(this);
-        SetControlId(box, kFirstBoxId + k);
-        box->setGeometry(2, k * height, kBoxWidth, height);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->hide();
-        connect(box, &QCheckBox::clicked, this, [this, k] { OnBoxClicked(k); });
-        boxes_[k] = box;
-    }
+    for (int k = 0; k < kBoxCount; ++k) AddBox();
     hide();
+}
+
+void FakeCheckListView::AddBox() {
+    const int k = static_cast<int>(boxes_.size());
+    auto* box = new RowCheckBox(this);
+    SetControlId(box, kFirstBoxId + k);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->hide();
+    connect(box, &QCheckBox::clicked, this, [this, k] { OnBoxClicked(k); });
+    boxes_.push_back(box);
 }
 
 void FakeCheckListView::SetTitle(const std::string& text) {
@@ -78,25 +79,36 @@ void FakeCheckListView::SetTitleAlignment(int alignment) {
 }
 
 void FakeCheckListView::Show(int flag) {
-    if (flag != 0) {
-        setGeometry(context_.viewRect);
-        const int width = context_.viewRect.width();
-        const int height = context_.viewRect.height();
-        title_->setGeometry(-1, -1, width + 2, kTitleHeight);
-        title_->show();
-        list_->SetBounds(kBoxWidth, kRowsTop, width, height);
-        PlaceBoxes();
-    }
+    if (flag != 0) LayOut();
     list_->Show(flag);
     ClearChecks();
     setVisible(flag != 0);
 }
 
+void FakeCheckListView::Refit() {
+    LayOut();
+    list_->Show(1);
+    Relabel(list_->TopRow());
+    show();
+}
+
+void FakeCheckListView::LayOut() {
+    setGeometry(context_.viewRect);
+    const int width = context_.viewRect.width();
+    const int height = context_.viewRect.height();
+    title_->setGeometry(-1, -1, width + 2, kTitleHeight);
+    title_->show();
+    list_->SetBounds(kBoxWidth, kRowsTop, width, height);
+    PlaceBoxes();
+}
+
 void FakeCheckListView::PlaceBoxes() {
     const int rowHeight = list_->RowHeight();
     const int fit = rowHeight > 0 ? (context_.viewRect.height() - kRowsTop) / rowHeight : 0;
+    // A tall view shows more rows than the boxes made at the start: each gets one.
+    while (BoxCount() < fit) AddBox();
     const int shown = std::min(fit, marks_.RowCount());
-    for (int k = 0; k < kBoxCount; ++k) {
+    for (int k = 0; k < BoxCount(); ++k) {
         boxes_[k]->setGeometry(2, kRowsTop + k * rowHeight, kBoxWidth, rowHeight);
         boxes_[k]->setVisible(k < shown);
     }
@@ -125,8 +137,8 @@ void FakeCheckListView::Reload() {
 }
 
 void FakeCheckListView::Relabel(int topRow) {
-    const std::vector<bool> window = marks_.Window(topRow, kBoxCount);
-    for (int k = 0; k < kBoxCount; ++k)
+    const std::vector<bool> window = marks_.Window(topRow, BoxCount());
+    for (int k = 0; k < BoxCount(); ++k)
         if (topRow + k < marks_.RowCount()) boxes_[k]->setChecked(window[k]);
 }
 

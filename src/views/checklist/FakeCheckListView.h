@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "models/CheckMarks.h"
 
@@ -24,6 +24,7 @@ class FakeCheckListView : public QWidget {
   public:
     static constexpr int kTitleId = 1000;
     static constexpr int kFirstBoxId = 2000;
+    // The boxes made at the start; a view tall enough for more rows makes more.
     static constexpr int kBoxCount = 20;
     static constexpr int kBoxWidth = 20;
     static constexpr int kTitleHeight = 18;
@@ -41,6 +42,9 @@ class FakeCheckListView : public QWidget {
     void SetTitleAlignment(int alignment);
     // Lays out and shows (any flag but 0) or hides; either way every mark goes.
     void Show(int flag);
+    // Lays out again for the view rectangle, keeping the marks, the selection and the scroll
+    // position.
+    void Refit();
     void ClearChecks();
     // More rows at the end, unchecked; they show at the owner's next Reload.
     void AppendRows(int count);
@@ -52,11 +56,14 @@ class FakeCheckListView : public QWidget {
     int RowCount() const { return marks_.RowCount(); }
     FakeListView* List() const { return list_; }
     QCheckBox* Box(int k) const { return boxes_[k]; }
+    int BoxCount() const { return static_cast<int>(boxes_.size()); }
 
   signals:
     void rowActivated(int row);
 
   private:
+    void AddBox();
+    void LayOut();
     // Shows the boxes of the rows that fit and have a row, hides the others.
     void PlaceBoxes();
     void Relabel(int topRow);
@@ -65,7 +72,7 @@ class FakeCheckListView : public QWidget {
     const ViewContext& context_;
     TitleStrip* title_;
     FakeListView* list_;
-    std::array<QCheckBox*, kBoxCount> boxes_{};
+    std::vector<QCheckBox*> boxes_;
     std::string titleText_;
     CheckMarks marks_;
 };

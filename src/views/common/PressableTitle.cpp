@@ -14,12 +14,19 @@ constexpr int kTitleCharacters = 255;
 }  // namespace
 
 void PressableTitle::SetTitle(std::string_view title, int width) {
-    const std::u16string wide = Utf8Decode(title, kTitleCharacters);
-    titleHeight_ = MeasureTextHeight(wide, width, QtFontMetrics(strip_.font()));
-    strip_.SetText(ToQString(wide));
+    strip_.SetText(ToQString(Utf8Decode(title, kTitleCharacters)));
+    Measure(width);
+}
+
+void PressableTitle::Measure(int width) {
+    titleHeight_ =
+        MeasureTextHeight(strip_.Text().toStdU16String(), width, QtFontMetrics(strip_.font()));
 }
 
 void PressableTitle::Place(const QRect& client) {
+    // The view may have changed width since the title was set: it opens to the height it
+    // wraps to now.
+    Measure(client.width());
     titleWidth_ = client.width();
     strip_.setGeometry(client.left() - 1, client.top() - 1, client.width() + 2, kStripHeight);
     strip_.show();

@@ -21,7 +21,7 @@ class PressableTitle {
 
     // Sets the UTF-8 title and measures its wrapped height for `width`.
     void SetTitle(std::string_view title, int width);
-    // Lays the strip over the top of `client` and shows it.
+    // Lays the strip over the top of `client`, measures the title for its width and shows it.
     void Place(const QRect& client);
     // A press in the view at `at`: true when it opened the title.
     bool Press(const QPoint& at);
@@ -31,6 +31,8 @@ class PressableTitle {
     int TitleHeight() const { return titleHeight_; }
 
   private:
+    void Measure(int width);
+
     TitleStrip& strip_;
     int titleHeight_ = kStripHeight;
     int titleWidth_ = 0;

@@ -21,7 +21,7 @@ DualList::DualList(ViewContext& context, QWidget* parent)
       lower_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)) {
     SetControlId(strip_, kStripId);
     strip_->setPixmap(LoadBitmap(kBmpDualListStrip));
-    strip_->setGeometry(0, 0, 240, 15);
+    strip_->resize(strip_->pixmap().size());
     SetControlId(titleBar_, kTitleBarId);
     titleBar_->setFont(context.fonts.titleFont);
     for (FakeListView* list : {upper_, lower_}) list->SetFont(context.fonts.normalFont);

@@ -17,7 +17,8 @@ namespace vg {
 namespace {
 
 const QRect kLabelPlace(0, 18, 35, 18);
-const QRect kTitleBoxPlace(37, 18, 202, 18);
+// The title box runs from here to one pixel short of the view's right edge.
+constexpr int kTitleBoxLeft = 37;
 constexpr int kTextBoxTop = 37;
 
 // Refuses an edit whose text would run past the box's right edge: the title box does not
@@ -77,7 +78,6 @@ EditView::EditView(const ViewContext& context, QWidget* mainWindow)
     label_->setGeometry(kLabelPlace);
 
     SetControlId(titleBox_, kTitleRowId);
-    titleBox_->setGeometry(kTitleBoxPlace);
     titleBox_->setValidator(new FitsBoxValidator(titleBox_));
 
     SetControlId(textBox_, kTextBoxId);
@@ -131,6 +131,8 @@ void EditView::Show(int flag) {
     setGeometry(view);
     heading_->setGeometry(-1, -1, view.width() + 2, kHeadingHeight);
     heading_->show();
+    titleBox_->setGeometry(kTitleBoxLeft, kLabelPlace.top(), view.width() - kTitleBoxLeft - 1,
+                           kLabelPlace.height());
     textBox_->setGeometry(1, kTextBoxTop, view.width() - 2, view.height() - 38);
     show();
 }

@@ -44,6 +44,7 @@ void HtmlView::Show(int command) {
     const QRect client = rect();
     if (!hideTitle_) {
         titleWidth_ = client.width();
+        titleHeight_ = MeasureTitle(client.width());
         titleBar_->setGeometry(client.left() - 1, client.top() - 1, client.width() + 2,
                                kTitleStripHeight);
         titleBar_->show();
@@ -72,19 +73,21 @@ void HtmlView::showEvent(QShowEvent* event) {
 }
 
 void HtmlView::SetPage(std::string_view title, const std::string& html) {
-    int height = 0;
+    title_.clear();
     if (!title.empty() && !hideTitle_) {
-        const std::u16string wide = Utf8Decode(title, kTitleCharacters);
-        height =
-            MeasureTextHeight(wide, context_.viewRect.width(), QtFontMetrics(titleBar_->font()));
-        titleBar_->SetText(ToQString(wide));
+        title_ = Utf8Decode(title, kTitleCharacters);
+        titleBar_->SetText(ToQString(title_));
     }
     pendingAnchor_.reset();
     viewer_->Clear();
     viewer_->AddText(ToQString(Utf8Decode(html)));
     pendingLayout_ = !isVisible();
     if (!pendingLayout_) viewer_->EndOfSource();
-    titleHeight_ = height;
+    titleHeight_ = MeasureTitle(context_.viewRect.width());
+}
+
+int HtmlView::MeasureTitle(int width) const {
+    return title_.empty() ? 0 : MeasureTextHeight(title_, width, QtFontMetrics(titleBar_->font()));
 }
 
 void HtmlView::SetCopyText(std::string_view text) {

@@ -51,9 +51,12 @@ class HtmlView : public ViewWindow, public HtmlPageTarget {
 
   private:
     void OnHotspot(const QString& target);
+    // The wrapped height of the page's title at `width`; 0 for a page without one.
+    int MeasureTitle(int width) const;
 
     TitleStrip* titleBar_;
     HtmlViewer* viewer_;
+    std::u16string title_;
     int titleHeight_ = 0;
     bool titleExpanded_ = false;
     int titleWidth_ = 0;

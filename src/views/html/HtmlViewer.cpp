@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -123,6 +124,18 @@ QVariant HtmlViewer::loadResource(int type, const QUrl& /*name*/) {
     }
     if (type == QTextDocument::StyleSheetResource) return QString();
     return QByteArray();
+}
+
+void HtmlViewer::resizeEvent(QResizeEvent* event) {
+    const bool rewraps = isVisible() && verticalScrollBar()->value() > 0 &&
+                         event->oldSize().width() > 0 &&
+                         event->oldSize().width() != event->size().width();
+    const int topText = rewraps ? cursorForPosition(QPoint(0, 0)).position() : -1;
+    QTextBrowser::resizeEvent(event);
+    if (topText < 0) return;
+    QTextCursor top(document());
+    top.setPosition(topText);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(top).top());
 }
 
 void HtmlViewer::mouseReleaseEvent(QMouseEvent* event) {

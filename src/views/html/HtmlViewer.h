@@ -39,6 +39,8 @@ class HtmlViewer : public QTextBrowser {
   protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A new width wraps the text anew; the line at the top stays at the top.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void ApplyDefaultFont();

@@ -62,30 +62,38 @@ std::string KeyView::GetTitle() const {
 
 void KeyView::Show(int command) {
     if (command != 0) {
-        const QRect view = context_.viewRect;
-        setGeometry(view);
+        setGeometry(context_.viewRect);
         show();
-        const int width = view.width();
-        const int height = view.height();
-        titleBar_->setGeometry(0, 0, width, 17);
-        findLabel_->setGeometry(1, 19, 30, 18);
-        findBox_->setGeometry(32, 18, width - 33, 18);
-
         // The list is built anew for the key table set last.
         delete list_;
         rows_ = std::make_unique<TableRows>(database_, keyTable_, kKeyAbbreviation);
         list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.normalFont);
         list_->SetFont(context_.fonts.normalFont);
         list_->SetBorder(true);
-        list_->SetBounds(1, 37, width - 1, height - 34);
         connect(list_, &FakeListView::rowActivated, this, &KeyView::ShowMeaning);
-        list_->Show(1);
-        meaningBox_->setGeometry(5, height - 33, width - 10, 36);
+        LayOut();
         findBox_->setFocus();
         // The find box keeps its text between showings: list and meaning follow it again.
         OnFindChanged(findBox_->text());
     }
     setVisible(command != 0);
+}
+
+void KeyView::Refit() {
+    if (!list_) return Show(1);
+    setGeometry(context_.viewRect);
+    LayOut();
+}
+
+void KeyView::LayOut() {
+    const int width = this->width();
+    const int height = this->height();
+    titleBar_->setGeometry(0, 0, width, 17);
+    findLabel_->setGeometry(1, 19, 30, 18);
+    findBox_->setGeometry(32, 18, width - 33, 18);
+    list_->SetBounds(1, 37, width - 1, height - 34);
+    list_->Show(1);
+    meaningBox_->setGeometry(5, height - 33, width - 10, 36);
 }
 
 void KeyView::OnFindChanged(const QString& text) {

@@ -30,6 +30,8 @@ class KeyView : public ViewWindow {
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     void SetKeyTable(int table) { keyTable_ = table; }
     void Show(int command) override;
+    // Lays the controls out again for the view rectangle, keeping the list as it is.
+    void Refit() override;
     std::string GetTitle() const;
 
     FakeListView* List() const { return list_; }
@@ -38,6 +40,7 @@ class KeyView : public ViewWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void LayOut();
     void OnFindChanged(const QString& text);
     void ShowMeaning(int row);
 

@@ -30,6 +30,10 @@ void NotesPage::Show(int command) {
     if (command != 0) page_->Reload();
 }
 
+void NotesPage::Refit() {
+    page_->Refit();
+}
+
 void NotesPage::ClearChecks() {
     page_->ClearChecks();
 }

@@ -26,6 +26,8 @@ class NotesPage : public QObject, public PlaceView {
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
     // Shows the page with its rows read again, or hides it.
     void Show(int command) override;
+    // Lays the page out again, keeping its rows, marks and scroll position.
+    void Refit() override;
     // The list's rows take the keys.
     void TakeFocus() override;
     void ClearChecks();

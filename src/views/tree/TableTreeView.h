@@ -20,8 +20,6 @@ class TableTreeView : public ViewBase {
     // the table is the last level of a page of two or more levels: nothing is filled then.
     bool Fill(int tableField, int record);
     std::optional<std::string> LoadPlace(const PlaceRequest& place) override;
-    // A new layout keeps the chosen item; a fresh showing comes up with nothing chosen.
-    void Refit() override { Show(1, false); }
 
     void SelectPendingItem() override { filler_.SelectPendingItem(); }
     void ExpandItem(QTreeWidgetItem* item, const TreeItemValue& value, bool path) override {

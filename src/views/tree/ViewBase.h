@@ -25,6 +25,8 @@ class ViewBase : public ViewWindow, public TreeOwner {
     ViewBase(const ViewContext& context, QWidget* parent);
 
     void Show(int command) override { Show(command, true); }
+    // A new layout keeps the chosen item; a fresh showing comes up with nothing chosen.
+    void Refit() override { Show(1, false); }
     // The tree takes the keys.
     void TakeFocus() override;
     // 0 hides (clearing the selection); anything else lays out and shows, and with

@@ -48,7 +48,7 @@ class CheckListTest : public ::testing::Test {
     }
     int VisibleBoxes() const {
         int shown = 0;
-        for (int k = 0; k < FakeCheckListView::kBoxCount; ++k) shown += page_->Box(k)->isVisible();
+        for (int k = 0; k < page_->BoxCount(); ++k) shown += page_->Box(k)->isVisible();
         return shown;
     }
     QScrollBar* Bar() const {
@@ -97,6 +97,37 @@ TEST_F(CheckListTest, ATapAnywhereInTheBoxTogglesItsRow) {
     EXPECT_TRUE(box->isChecked());
     QTest::mouseClick(reader_.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
     EXPECT_FALSE(box->isChecked());
+}
+
+// A taller view shows more rows than the boxes made at the start; each row that shows has its
+// box beside it, and laying the page out again keeps the marks, the choice and the scroll.
+TEST_F(CheckListTest, ATallPageHasABoxForEveryRowAndARefitKeepsTheMarks) {
+    FakeCheckListView& page = Make(70);
+    const int h = page.List()->RowHeight();
+    QCheckBox* box = page.Box(5);
+    QTest::mouseClick(reader_.window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box->mapTo(&reader_.window(), box->rect().center()));
+    page.List()->SelectRow(7);
+    const int rows = 3 * FakeCheckListView::kBoxCount;
+    reader_.program().viewRect = QRect(0, 0, 480, FakeCheckListView::kRowsTop + rows * h);
+    page.Refit();
+    EXPECT_EQ(VisibleBoxes(), rows);
+    EXPECT_EQ(page.Box(rows - 1)->geometry(), QRect(2, 17 + (rows - 1) * h, 20, h));
+    EXPECT_EQ(page.List()->geometry(), QRect(20, 17, 460, rows * h));
+    EXPECT_TRUE(page.Box(5)->isChecked());
+    EXPECT_EQ(page.List()->SelectedRow(), 7);
+
+    Bar()->setSliderPosition(Bar()->maximum());
+    EXPECT_EQ(page.List()->TopRow(), 70 - rows);
+    QTest::mouseClick(page.Box(rows - 1), Qt::LeftButton);
+    EXPECT_TRUE(page.IsChecked(69));
+    reader_.program().viewRect = QRect(0, 0, 240, FakeCheckListView::kRowsTop + 12 * h);
+    page.Refit();
+    EXPECT_EQ(VisibleBoxes(), 12);
+    EXPECT_TRUE(page.IsChecked(5));
+    EXPECT_TRUE(page.IsChecked(69));
+    EXPECT_EQ(page.List()->TopRow(), 70 - rows);
+    EXPECT_EQ(page.List()->SelectedRow(), 7);
 }
 
 TEST_F(CheckListTest, RemovingARowMovesTheLaterMarksUpAndHidesSpareBoxes) {

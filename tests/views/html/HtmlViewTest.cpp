@@ -252,5 +252,38 @@ TEST_F(HtmlViewTest, GoToAnchorScrollsOnceShown) {
     EXPECT_GT(view_->Viewer()->verticalScrollBar()->value(), 0);
 }
 
+// A page scrolled down and then shown wider or narrower keeps the paragraph that was at its top
+// at the top, though every paragraph wraps anew; a page at its top stays at its top.
+TEST_F(HtmlViewTest, ANewWidthKeepsTheTopParagraphInView) {
+    std::string html = "<HTML><BODY>";
+    for (int n = 0; n < 60; ++n)
+        html += "<P>Paragraph " + std::to_string(n) +
+                " runs on over several words so that it wraps at a narrow width.</P>";
+    html += "</BODY></HTML>";
+    Load("Long", html);
+    HtmlViewer& viewer = *view_->Viewer();
+    auto topParagraph = [&] {
+        return viewer.cursorForPosition(QPoint(0, 0))
+            .block()
+            .text()
+            .section(" ", 0, 1)
+            .toStdString();
+    };
+    EXPECT_EQ(topParagraph(), "Paragraph 0");
+    for (int width : {1024, 240}) {
+        program_.viewRect = QRect(0, 0, width, 268);
+        view_->Refit();
+        EXPECT_EQ(viewer.verticalScrollBar()->value(), 0) << width;
+    }
+    viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum() / 2);
+    const std::string top = topParagraph();
+    ASSERT_NE(top, "Paragraph 0");
+    for (int width : {1024, 241, 480, 240}) {
+        program_.viewRect = QRect(0, 0, width, 268);
+        view_->Refit();
+        EXPECT_EQ(topParagraph(), top) << width;
+    }
+}
+
 }  // namespace
 }  // namespace vg

@@ -49,6 +49,9 @@ class Navigator {
     void OpenNoteForm(std::string_view page, std::uint16_t record);
     void FollowLink(std::string_view link);
     void Arrange(int viewCode);
+    // Lays the view on screen out again in the view rectangle as it stands, keeping its place
+    // and state: after the rectangle changed by other means than the input panel.
+    void RefitView();
     void SetFontSize(int size);
     // Tells the user, in one message, what is wrong with their files as the views opened them:
     // a damaged list and the names its files were kept under, a list or a settings file that

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "authoring/HandbookSource.h"
+#include "models/FigureGeometry.h"
 #include "platform/ControlId.h"
 #include "platform/Screen.h"
 #include "reader/MainWindow.h"
@@ -23,7 +24,6 @@
 #include "views/common/TitleStrip.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/figure/FigureView.h"
-#include "models/FigureGeometry.h"
 #include "views/history/HistoryView.h"
 
 namespace vg {
@@ -37,8 +37,8 @@ struct Place {
     int secondRecord;  // -1: none
 };
 constexpr Place kPlaces[] = {
-    {"home page", "", -1},          {"grid", "L180001", 1},        {"other grid", "L180004", 1},
-    {"calculator", "L130000", -1},  {"PEP tool", "L230000", -1},   {"figure", "L300001", -1},
+    {"home page", "", -1},           {"grid", "L180001", 1},      {"other grid", "L180004", 1},
+    {"calculator", "L130000", -1},   {"PEP tool", "L230000", -1}, {"figure", "L300001", -1},
     {"other figure", "L300003", -1},
 };
 
@@ -120,7 +120,8 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                 // A figure's picture larger than its room is scrolled within it.
                 if (figure && shown[i] == FindControl(figure, FigureView::kPictureId)) continue;
                 EXPECT_TRUE(inside.contains(shown[i]->geometry()))
-                    << shown[i]->metaObject()->className() << " " << shown[i]->objectName().toStdString();
+                    << shown[i]->metaObject()->className() << " "
+                    << shown[i]->objectName().toStdString();
                 for (std::size_t j = i + 1; j < shown.size(); ++j)
                     if (!MayOverlap(shown[i], shown[j]))
                         EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
@@ -132,9 +133,12 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
             const int left = std::max((size.width() - 240) / 2, 0);
             const int top = std::max((size.height() - 268) / 2, 0);
             const std::string name = place.name;
-            if (name == "home page") EXPECT_EQ(FindControl<QLabel>(&view, 1001)->pos(), QPoint(left, top));
-            if (name == "calculator") EXPECT_EQ(FindControl<QPushButton>(&view, 1008)->x(), left + 65);
-            if (name == "PEP tool") EXPECT_EQ(FindControl<QPushButton>(&view, 1002)->x(), left + 70);
+            if (name == "home page")
+                EXPECT_EQ(FindControl<QLabel>(&view, 1001)->pos(), QPoint(left, top));
+            if (name == "calculator")
+                EXPECT_EQ(FindControl<QPushButton>(&view, 1008)->x(), left + 65);
+            if (name == "PEP tool")
+                EXPECT_EQ(FindControl<QPushButton>(&view, 1002)->x(), left + 70);
             if (figure) {
                 // A larger view shows more of the picture.
                 const FigureGeometry& room = figure->Geometry();
@@ -145,7 +149,8 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
             if (auto* grid = qobject_cast<CrossReferenceView*>(&view)) {
                 EXPECT_EQ(grid->TableLines(), (size.height() - 51) / 18);
                 EXPECT_TRUE(grid->Drawing().Picture() == grid->Drawing().FromScratch());
-                EXPECT_EQ(FindControl<QPushButton>(grid, CrossReferenceView::kKeyId)->x(), left + 28);
+                EXPECT_EQ(FindControl<QPushButton>(grid, CrossReferenceView::kKeyId)->x(),
+                          left + 28);
                 const int header = grid->Geometry().HeaderWidth();
                 if (size.width() == 240) EXPECT_EQ(header, 68);
                 EXPECT_LE(header, std::max(68, size.width() / 3));
@@ -167,7 +172,8 @@ TEST_F(ViewLayoutTest, ARefitKeepsTheGridsPlaceAndHighlights) {
     const int visits = nav().History()->Model().EntryCount();
     ASSERT_GT(grid.VerticalPosition(), 0);
     int highlighted = 0;
-    for (int r = 0; r < grid.Table().RowCount(); ++r) highlighted += grid.Table().RowHeader(r).highlighted;
+    for (int r = 0; r < grid.Table().RowCount(); ++r)
+        highlighted += grid.Table().RowHeader(r).highlighted;
     ASSERT_EQ(highlighted, 1);
 
     Refit({480, 614});
@@ -179,7 +185,8 @@ TEST_F(ViewLayoutTest, ARefitKeepsTheGridsPlaceAndHighlights) {
     Refit({240, 268});
     EXPECT_EQ(grid.HorizontalPosition(), hs);
     highlighted = 0;
-    for (int r = 0; r < grid.Table().RowCount(); ++r) highlighted += grid.Table().RowHeader(r).highlighted;
+    for (int r = 0; r < grid.Table().RowCount(); ++r)
+        highlighted += grid.Table().RowHeader(r).highlighted;
     EXPECT_EQ(highlighted, 1);
     EXPECT_TRUE(grid.Drawing().Picture() == grid.Drawing().FromScratch());
     EXPECT_EQ(nav().History()->Model().EntryCount(), visits);
@@ -187,4 +194,3 @@ TEST_F(ViewLayoutTest, ARefitKeepsTheGridsPlaceAndHighlights) {
 
 }  // namespace
 }  // namespace vg
-

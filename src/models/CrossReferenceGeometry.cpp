@@ -9,15 +9,9 @@ namespace vg {
 namespace {
 
 using grid::kColumnGap;
-using grid::kHeaderWidth;
 using grid::kLineHeight;
 using grid::kMaxColumnWidth;
 using grid::kStripTop;
-
-// The cells' part of the view: the view less the row headers and the vertical bar.
-constexpr int kCellAreaMargin = 81;
-// The first column's box starts right of the row headers' box, which ends at x 68.
-constexpr int kFirstColumnLeft = kHeaderWidth + 1;
 
 bool Contains(const PixelRect& rect, int x, int y) {
     return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
@@ -42,7 +36,8 @@ void CrossReferenceGeometry::Recount() {
     int visibleRows = 0;
     for (int r = 0; r < table_.RowCount(); ++r) visibleRows += table_.RowHeader(r).visible;
     contentHeight_ = kLineHeight + kLineHeight * visibleRows;
-    contentWidth_ = kHeaderWidth;
+    headerWidth_ = FittedHeaderWidth();
+    contentWidth_ = headerWidth_;
     for (int c = 0; c < table_.ColumnCount(); ++c) {
         const HeaderEntry& header = table_.ColumnHeader(c);
         if (!header.visible) continue;
@@ -82,6 +77,16 @@ bool CrossReferenceGeometry::MeasureShown() {
 void CrossReferenceGeometry::SetView(int width, int lines) {
     viewWidth_ = width;
     lines_ = lines;
+    const int headerWidth = FittedHeaderWidth();
+    contentWidth_ += headerWidth - headerWidth_;
+    headerWidth_ = headerWidth;
+}
+
+int CrossReferenceGeometry::FittedHeaderWidth() const {
+    int widest = 0;
+    for (int r = 0; r < table_.RowCount(); ++r)
+        widest = std::max(widest, table_.RowHeader(r).labelWidth);
+    return GridHeaderWidth(viewWidth_, widest);
 }
 
 void CrossReferenceGeometry::ScrollTo(int hs, int vs) {
@@ -98,7 +103,8 @@ int CrossReferenceGeometry::MaxVertical() const {
 }
 
 int CrossReferenceGeometry::CellAreaWidth() const {
-    return viewWidth_ - kCellAreaMargin;
+    // The view less the row headers and the vertical bar.
+    return viewWidth_ - headerWidth_ - grid::kScrollBarSize;
 }
 
 int CrossReferenceGeometry::ColumnX(int column) const {
@@ -158,7 +164,7 @@ GridHit CrossReferenceGeometry::HitTest(int x, int y) {
     const int tx = x + hs_;
     const int ty = y - kStripTop + vs_;
     GridHit hit;
-    if (tx > std::min(contentWidth_, hs_ + CellAreaWidth() + kHeaderWidth) ||
+    if (tx > std::min(contentWidth_, hs_ + CellAreaWidth() + headerWidth_) ||
         ty > std::min(contentHeight_, vs_ + kLineHeight * lines_) || x < 0 || y - kStripTop < 0)
         return hit;
 
@@ -178,9 +184,11 @@ GridHit CrossReferenceGeometry::HitTest(int x, int y) {
     }
     int column = -1;
     int columnEnd = 0;
-    if (x > kHeaderWidth) {
+    // The first column's box starts right of the row headers' box.
+    const int firstColumnLeft = headerWidth_ + 1;
+    if (x > headerWidth_) {
         column = -2;
-        int s = kFirstColumnLeft;
+        int s = firstColumnLeft;
         for (int c = 0; c < table_.ColumnCount(); ++c) {
             if (!table_.ColumnHeader(c).visible) continue;
             const int end = s + columnWidths_[c] + kColumnGap;
@@ -201,7 +209,7 @@ GridHit CrossReferenceGeometry::HitTest(int x, int y) {
         ty >= kLineHeight * position + 31 && ty <= kLineHeight * position + 36;
     if (row >= 0 && column < 0) {
         HeaderEntry& header = table_.RowHeader(row);
-        hit.marker = header.truncated && x > kHeaderWidth - 6 && x <= kHeaderWidth && onMarkerLine;
+        hit.marker = header.truncated && x > RowTextWidth() && x <= headerWidth_ && onMarkerLine;
         header.hitLink = LinkAt(header.links, x, ty);
         hit.link = header.hitLink >= 0;
     } else if (row >= 0) {
@@ -211,7 +219,7 @@ GridHit CrossReferenceGeometry::HitTest(int x, int y) {
         hit.link = cell.hitLink >= 0;
     } else if (column >= 0) {
         HeaderEntry& header = table_.ColumnHeader(column);
-        const int m = kFirstColumnLeft + ColumnX(column) + columnWidths_[column];
+        const int m = firstColumnLeft + ColumnX(column) + columnWidths_[column];
         hit.marker = header.truncated && tx >= m + 1 && tx <= m + 6 && y - kStripTop >= 13 &&
                      y - kStripTop <= kLineHeight;
         header.hitLink = LinkAt(header.links, tx, y - kStripTop);

@@ -54,6 +54,9 @@ class CrossReferenceGeometry {
     int Vs() const { return vs_; }
     int Lines() const { return lines_; }
     int ViewWidth() const { return viewWidth_; }
+    // The row headers' column, its right edge included, and the width of their texts.
+    int HeaderWidth() const { return headerWidth_; }
+    int RowTextWidth() const { return headerWidth_ - grid::kHeaderPadding; }
     int MaxHorizontal() const;
     int MaxVertical() const;
     int ContentWidth() const { return contentWidth_; }
@@ -73,6 +76,8 @@ class CrossReferenceGeometry {
 
   private:
     int ColumnMeasure(int column) const;
+    // The row headers' column for the view's width and the rows' labels.
+    int FittedHeaderWidth() const;
     // The width of the cells' part of the view, right of the row headers.
     int CellAreaWidth() const;
 
@@ -82,6 +87,7 @@ class CrossReferenceGeometry {
     int vs_ = 0;
     int lines_ = grid::kInitialLines;
     int viewWidth_ = 0;
+    int headerWidth_ = grid::kHeaderWidth;
     // Nothing loaded: an empty grid.
     int contentWidth_ = grid::kHeaderWidth;
     int contentHeight_ = grid::kLineHeight;

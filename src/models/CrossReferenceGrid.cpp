@@ -16,6 +16,13 @@ constexpr int kLargestBoxWidth = 240;
 constexpr int kLargestBoxHeight = 268;
 }  // namespace
 
+int GridHeaderWidth(int viewWidth, int widestLabel) {
+    using grid::kHeaderWidth;
+    const int widest = std::max(
+        kHeaderWidth, std::min(viewWidth / 3, kHeaderWidth + viewWidth - grid::kLaidOutWidth));
+    return std::clamp(widestLabel + grid::kHeaderPadding, kHeaderWidth, widest);
+}
+
 int GridTableLines(int clientHeight) {
     return (clientHeight - kBelowGrid) / grid::kLineHeight;
 }

@@ -12,8 +12,10 @@ namespace vg {
 // column of 68 pixels at the left, a header line of 18 pixels under the title, then lines of 18
 // pixels, columns of at most 62 pixels of text with 6 pixels between texts.
 namespace grid {
+inline constexpr int kLaidOutWidth = 240;
 inline constexpr int kLineHeight = 18;
 inline constexpr int kHeaderWidth = 68;     // the row headers' column, its right edge included
+inline constexpr int kHeaderPadding = 6;    // the row headers' column beside their texts
 inline constexpr int kMaxColumnWidth = 62;  // text width of a column, and of a row header
 inline constexpr int kColumnGap = 6;        // box edges and padding between two column texts
 inline constexpr int kMinTextWidth = 15;    // a loaded cell counts at least this wide
@@ -27,6 +29,11 @@ inline constexpr int kTipVerticalMargin = 1;
 inline constexpr int kTipLineHeight = 16;
 inline constexpr int kFootnoteWrapWidth = 210;
 }  // namespace grid
+
+// The row headers' column, its right edge included, for the widest row label: 68 pixels at the
+// width the grid was laid out for; a wider view lets it grow with the width, up to a third of
+// it, so that longer labels show whole.
+int GridHeaderWidth(int viewWidth, int widestLabel);
 
 // Table lines (the header line included) that fit a view of this client height above the
 // buttons and the horizontal bar.

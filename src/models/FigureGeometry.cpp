@@ -6,16 +6,22 @@
 namespace vg {
 
 void FigureGeometry::Lay(int width, int height, int pictureWidth, int pictureHeight) {
-    width_ = width;
-    height_ = height;
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
-    horizontalBar_ = pictureWidth > width;
-    verticalBar_ = pictureHeight > AvailableHeight();
-    // The vertical bar narrows the room, which may now be too narrow for the picture.
-    if (verticalBar_ && pictureWidth > AvailableWidth()) horizontalBar_ = true;
     x_ = 0;
     y_ = 0;
+    Refit(width, height);
+}
+
+void FigureGeometry::Refit(int width, int height) {
+    width_ = width;
+    height_ = height;
+    horizontalBar_ = pictureWidth_ > width;
+    verticalBar_ = pictureHeight_ > AvailableHeight();
+    // The vertical bar narrows the room, which may now be too narrow for the picture.
+    if (verticalBar_ && pictureWidth_ > AvailableWidth()) horizontalBar_ = true;
+    x_ = std::clamp(x_, 0, MaxX());
+    y_ = std::clamp(y_, 0, MaxY());
 }
 
 int FigureGeometry::VisibleWidth() const {

@@ -19,6 +19,9 @@ class FigureGeometry {
 
     // Lays out a picture of pw x ph in a view of width x height; the offsets go back to 0.
     void Lay(int width, int height, int pictureWidth, int pictureHeight);
+    // Lays the same picture out again in a view of another size; the offsets stay, as far as
+    // the new room lets them.
+    void Refit(int width, int height);
 
     int PictureWidth() const { return pictureWidth_; }
     int PictureHeight() const { return pictureHeight_; }

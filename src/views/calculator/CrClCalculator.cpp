@@ -20,7 +20,8 @@ namespace vg {
 
 namespace {
 
-constexpr int kWidth = 240;
+// The form's width: its controls are placed for the handheld's view.
+constexpr int kWidth = FixedForm::kLaidOutFor.width();
 constexpr int kFirstRowY = 22;
 constexpr int kRowStep = 22;
 constexpr int kRadioY = 111;
@@ -122,12 +123,20 @@ void CrClCalculator::Show(int command) {
         hide();
         return;
     }
+    PlaceForm();
     if (!isVisible()) {
         show();
         FocusEdit(edits_[0]);
         return;
     }
     show();
+}
+
+void CrClCalculator::PlaceForm() {
+    setGeometry(context_.viewRect);
+    title_->setGeometry(-1, -1, width() + 2, 18);
+    // Under the title, which spans the view: centred across only.
+    form_.MoveTo(*this, {FixedForm::CentredOrigin(size()).x(), 0}, title_);
 }
 
 void CrClCalculator::OnCalculatePressed() {

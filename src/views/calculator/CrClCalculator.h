@@ -3,6 +3,7 @@
 #include <string>
 
 #include "models/CrClCalculation.h"
+#include "views/common/FixedForm.h"
 #include "views/common/ViewWindow.h"
 
 class QLineEdit;
@@ -55,9 +56,12 @@ class CrClCalculator : public ViewWindow {
     void SetTexts(const CrClTexts& texts);
     void Refuse(const CrClRefusal& refusal);
     void FocusEdit(QLineEdit* edit);
+    // Spans the title across the view and centres the form's controls under it.
+    void PlaceForm();
     PlaceRequest PlaceOf(const char* pageName, std::span<const std::uint16_t> records) const;
 
     TitleStrip* title_;
+    FixedForm form_;
     QLineEdit* edits_[4];
     QRadioButton* female_;
     QRadioButton* male_;

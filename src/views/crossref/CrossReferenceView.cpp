@@ -12,6 +12,7 @@
 
 #include "platform/ControlId.h"
 #include "platform/WaitCursor.h"
+#include "views/common/FixedForm.h"
 #include "views/common/PopupView.h"
 #include "views/common/TitleStrip.h"
 
@@ -139,10 +140,12 @@ void CrossReferenceView::Show(int command) {
     drawing_.Resize(devicePixelRatioF());
     drawing_.DrawAll();
 
+    // The buttons keep their places across the handheld's width, centred in a wider view.
+    const int buttonsLeft = FixedForm::CentredOrigin(size()).x();
     const int buttonTop = h - kButtonTop;
-    key_->move(kKeyLeft, buttonTop);
-    restore_->move(kRestoreLeft, buttonTop);
-    compare_->move(kCompareLeft, buttonTop);
+    key_->move(buttonsLeft + kKeyLeft, buttonTop);
+    restore_->move(buttonsLeft + kRestoreLeft, buttonTop);
+    compare_->move(buttonsLeft + kCompareLeft, buttonTop);
     key_->show();
     restore_->show();
     compare_->show();

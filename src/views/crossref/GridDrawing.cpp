@@ -19,28 +19,23 @@ namespace vg {
 namespace {
 
 using grid::kColumnGap;
-using grid::kHeaderWidth;
 using grid::kLineHeight;
-using grid::kMaxColumnWidth;
 using grid::kStripTop;
 
 const QColor kBlueBand(0x99, 0xCC, 0xFF);
 const QColor kYellowBand(0xFF, 0xFF, 0xA4);
 const QColor kLinkBlue(0x00, 0x00, 0xFF);
 
-// Text rectangles in view coordinates: row headers from x 3 to 65, the first column's text at
-// x 71, the header line's texts at y 16, the first grid row's at y 34; 16 pixels tall in an
-// 18-pixel line.
+// Text rectangles in view coordinates: row headers from x 3, the first column's text 3 right of
+// the row headers' column, the header line's texts at y 16, the first grid row's at y 34; 16
+// pixels tall in an 18-pixel line.
 constexpr int kRowTextLeft = 3;
-constexpr int kFirstTextLeft = 71;
+constexpr int kTextInset = 3;
 constexpr int kHeaderTextTop = kStripTop + 1;
 constexpr int kFirstTextTop = 34;
 constexpr int kTextHeight = 16;
-// The header line under the title, and the columns' part right of the row headers' box.
+// The header line under the title.
 constexpr int kHeaderLineHeight = kFirstTextTop - kStripTop;
-constexpr int kColumnsLeft = kHeaderWidth + 1;
-// The columns' part is as wide as the view less this: the row headers and the vertical bar.
-constexpr int kColumnsMargin = 80;
 // How far a box's outline and mark reach beyond its text rectangle, and then some.
 constexpr int kBoxReach = 4;
 
@@ -82,23 +77,34 @@ GridDrawing::GridDrawing(const SharedFonts& fonts, CrossReferenceTable& table,
     markers_[1] = LoadBitmap(kBmpGridMarkerBlue);
 }
 
+int GridDrawing::ColumnsLeft() const {
+    return geometry_.HeaderWidth() + 1;
+}
+
+int GridDrawing::FirstTextLeft() const {
+    return geometry_.HeaderWidth() + kTextInset;
+}
+
 QRect GridDrawing::Area() const {
-    const int columnsWidth = std::max(geometry_.ViewWidth() - kColumnsMargin, 0);
-    return QRect(0, kStripTop, kColumnsLeft + columnsWidth,
+    // The columns' part reaches the vertical bar, whose left edge it shares.
+    const int columnsWidth =
+        std::max(geometry_.ViewWidth() - geometry_.HeaderWidth() - (grid::kScrollBarSize - 1), 0);
+    return QRect(0, kStripTop, ColumnsLeft() + columnsWidth,
                  kHeaderLineHeight + kLineHeight * (geometry_.Lines() - 1));
 }
 
 std::vector<GridDrawing::Part> GridDrawing::Parts() const {
     const QRect area = Area();
-    const int columnsWidth = area.width() - kColumnsLeft;
+    const int columnsLeft = ColumnsLeft();
+    const int columnsWidth = area.width() - columnsLeft;
     const int gridHeight = area.height() - kHeaderLineHeight;
     // In the order a drawing from scratch takes them; each is drawn inside its own area only.
     return {
-        {Part::kCorner, QRect(0, kStripTop, kColumnsLeft, kHeaderLineHeight), false, false},
-        {Part::kColumnHeaders, QRect(kColumnsLeft, kStripTop, columnsWidth, kHeaderLineHeight),
-         true, false},
-        {Part::kRowHeaders, QRect(0, kFirstTextTop, kColumnsLeft, gridHeight), false, true},
-        {Part::kCells, QRect(kColumnsLeft, kFirstTextTop, columnsWidth, gridHeight), true, true},
+        {Part::kCorner, QRect(0, kStripTop, columnsLeft, kHeaderLineHeight), false, false},
+        {Part::kColumnHeaders, QRect(columnsLeft, kStripTop, columnsWidth, kHeaderLineHeight), true,
+         false},
+        {Part::kRowHeaders, QRect(0, kFirstTextTop, columnsLeft, gridHeight), false, true},
+        {Part::kCells, QRect(columnsLeft, kFirstTextTop, columnsWidth, gridHeight), true, true},
     };
 }
 
@@ -217,15 +223,15 @@ void GridDrawing::DrawInto(QImage& image, const QRect& deviceArea) {
 
 void GridDrawing::DrawCorner(QPainter& p) {
     // An empty grid shows no corner box.
-    if (geometry_.ContentWidth() <= kColumnsLeft && geometry_.ContentHeight() <= kFirstTextTop)
+    if (geometry_.ContentWidth() <= ColumnsLeft() && geometry_.ContentHeight() <= kFirstTextTop)
         return;
     p.setPen(fonts_.gridPen);
-    p.drawRect(QRect(0, kStripTop, kHeaderWidth, kHeaderLineHeight - 1));
+    p.drawRect(QRect(0, kStripTop, geometry_.HeaderWidth(), kHeaderLineHeight - 1));
 }
 
 void GridDrawing::DrawColumnHeaders(QPainter& p, const QRectF& area) {
     const int hs = geometry_.Hs();
-    int x = kFirstTextLeft - hs;
+    int x = FirstTextLeft() - hs;
     for (int c = 0; c < table_.ColumnCount() && x < area.right(); ++c) {
         HeaderEntry& header = table_.ColumnHeader(c);
         if (!header.visible) continue;
@@ -250,12 +256,14 @@ void GridDrawing::DrawRowHeaders(QPainter& p, const QRectF& area) {
         HeaderEntry& header = table_.RowHeader(r);
         if (!header.visible) continue;
         if (y + kTextHeight >= area.top()) {
-            const QRect text(kRowTextLeft, y, kMaxColumnWidth, kTextHeight);
-            header.truncated = header.labelWidth < 1 || header.labelWidth > kMaxColumnWidth;
+            const int width = geometry_.RowTextWidth();
+            const QRect text(kRowTextLeft, y, width, kTextHeight);
+            header.truncated = header.labelWidth < 1 || header.labelWidth > width;
             DrawBox(p, text, BandBrush(header.band), header.truncated, header.band);
             // Row headers do not move sideways; their link runs sit a pixel lower.
             DrawText(p, text, ToQString(header.label), header.links, false, 1, {0, vs - kStripTop});
-            if (header.highlighted) Invert(p, QRect(1, y, kHeaderWidth - 1, kTextHeight + 1));
+            if (header.highlighted)
+                Invert(p, QRect(1, y, geometry_.HeaderWidth() - 1, kTextHeight + 1));
         }
         y += kLineHeight;
     }
@@ -269,7 +277,7 @@ void GridDrawing::DrawCells(QPainter& p, const QRectF& area) {
         const HeaderEntry& row = table_.RowHeader(r);
         if (!row.visible) continue;
         if (y + kTextHeight >= area.top()) {
-            int x = kFirstTextLeft - hs;
+            int x = FirstTextLeft() - hs;
             for (int c = 0; c < table_.ColumnCount() && x < area.right(); ++c) {
                 const HeaderEntry& column = table_.ColumnHeader(c);
                 if (!column.visible) continue;

@@ -68,6 +68,9 @@ class GridDrawing {
                   std::vector<LinkSpan>& links, bool centred, int linkShift, QPoint toTable);
     // Exclusive-or of every pixel with white.
     static void Invert(QPainter& p, const QRect& area);
+    // The columns' part starts right of the row headers' box, their first text 3 further.
+    int ColumnsLeft() const;
+    int FirstTextLeft() const;
     const QBrush& BandBrush(bool band) const { return band ? blue_ : yellow_; }
     QRect ToDevice(const QRect& area) const;
     QRectF ToView(const QRect& deviceArea) const;

@@ -32,11 +32,11 @@ void GridTip::Show(const GridHit& hit) {
     std::u16string text;
     if (hit.column >= 0) {
         const int x = geometry_.ColumnX(hit.column) - geometry_.Hs();
-        anchor.left = grid::kHeaderWidth + x;
+        anchor.left = geometry_.HeaderWidth() + x;
         anchor.right =
-            grid::kHeaderWidth + grid::kColumnGap + x + geometry_.ColumnWidth(hit.column);
+            geometry_.HeaderWidth() + grid::kColumnGap + x + geometry_.ColumnWidth(hit.column);
     } else {
-        anchor.right = grid::kHeaderWidth;
+        anchor.right = geometry_.HeaderWidth();
     }
     if (hit.row < 0) {
         anchor.top = grid::kStripTop;

@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/ControlId.h"
 #include "platform/ModalDialog.h"
 #include "platform/QtText.h"
+#include "platform/Screen.h"
 #include "text/Utf8.h"
 #include "views/common/SharedFonts.h"
 #include "views/html/HtmlViewer.h"
@@ -59,11 +61,14 @@ TextDialog::TextDialog(QWidget* mainWindow, const SharedFonts& fonts)
 void TextDialog::Size(int width, int height) {
     width = std::min(width, kMaxWidth);
     height = std::min(height, kMaxHeight);
-    // Centred on the main window, whose screen position stands in for the handheld's screen.
+    // Centred on the main window's area above the menu bar, which stands in for the handheld's
+    // screen.
     const QPoint origin = mainWindow_->mapToGlobal(QPoint(0, 0));
-    rect_.left = origin.x() + kMaxWidth / 2 - width / 2;
+    const int areaWidth = std::max(mainWindow_->width(), kMaxWidth);
+    const int areaHeight = std::max(mainWindow_->height() - kMenuBarHeight, kMaxHeight);
+    rect_.left = origin.x() + areaWidth / 2 - width / 2;
     rect_.right = rect_.left + width;
-    rect_.top = origin.y() - height / 2 + kMaxHeight / 2;
+    rect_.top = origin.y() - height / 2 + areaHeight / 2;
     rect_.bottom = rect_.top + height;
 }
 

@@ -20,13 +20,13 @@ class TextDialog {
     static constexpr int kOkId = 1;
     static constexpr int kViewerId = 1001;
     static constexpr int kCaptionHeight = 22;
-    // The largest box: the main window's area above the menu bar.
+    // The largest box: the handheld's area above the menu bar.
     static constexpr int kMaxWidth = 240;
     static constexpr int kMaxHeight = 268;
 
     TextDialog(QWidget* mainWindow, const SharedFonts& fonts);
 
-    // Centres a box of at most 240 x 268 over the main window's view area.
+    // Centres a box of at most 240 x 268 over the main window's area above the menu bar.
     void Size(int width, int height);
     // Shows the UTF-8 HTML text under the caption, modally over `parent`, until OK, Enter or
     // Escape closes it.

@@ -99,27 +99,39 @@ void FigureView::Show(int command) {
         return;
     }
     setGeometry(context_.viewRect);
+    geometry_.Lay(width(), height(), pictureSize_.width(), pictureSize_.height());
+    PlaceAndShow();
+}
+
+void FigureView::Refit() {
+    setGeometry(context_.viewRect);
+    geometry_.Refit(width(), height());
+    PlaceAndShow();
+}
+
+void FigureView::PlaceAndShow() {
     const int width = rect().width();
     const int height = rect().height();
+    // The title wraps otherwise in a view of another width.
+    titleBar_.SetTitle(title_, width);
     titleBar_.Place(rect());
-    geometry_.Lay(width, height, pictureSize_.width(), pictureSize_.height());
-    picture_->setGeometry(0, FigureGeometry::kPictureTop, pictureSize_.width(),
-                          pictureSize_.height());
+    picture_->setGeometry(-geometry_.X(), FigureGeometry::kPictureTop - geometry_.Y(),
+                          pictureSize_.width(), pictureSize_.height());
     constexpr int kBar = FigureGeometry::kBarThickness;
     // The horizontal bar hangs a pixel below the view, so its lower border does not show.
     PlaceBar(horizontalBar_, geometry_.HorizontalBar(),
              QRect(0, height - kBar + 1, geometry_.VisibleWidth(), kBar), pictureSize_.width(),
-             geometry_.VisibleWidth());
+             geometry_.VisibleWidth(), geometry_.X());
     PlaceBar(verticalBar_, geometry_.VerticalBar(),
              QRect(width - kBar, FigureGeometry::kPictureTop, kBar, geometry_.VisibleHeight()),
-             pictureSize_.height(), geometry_.VisibleHeight());
+             pictureSize_.height(), geometry_.VisibleHeight(), geometry_.Y());
     cornerBox_->setGeometry(width - kBar, height - kBar, kBar, kBar);
     cornerBox_->setVisible(geometry_.CornerBox());
     show();
 }
 
 void FigureView::PlaceBar(QScrollBar* bar, bool shown, const QRect& where, int pictureSide,
-                          int page) {
+                          int page, int offset) {
     if (!shown) {
         bar->hide();
         return;
@@ -128,7 +140,7 @@ void FigureView::PlaceBar(QScrollBar* bar, bool shown, const QRect& where, int p
     // The thumb spans `page` of the picture's `pictureSide` pixels.
     bar->setRange(0, pictureSide - page);
     bar->setPageStep(page);
-    bar->setValue(0);
+    bar->setValue(offset);
     bar->show();
 }
 

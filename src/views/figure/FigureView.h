@@ -44,6 +44,8 @@ class FigureView : public ViewWindow {
     // The figure's title (UTF-8), the page's title in the history.
     const std::string& CopyTitle() const { return title_; }
     void Show(int command) override;
+    // Lays the figure out again in the view rectangle, still scrolled where it was.
+    void Refit() override;
 
     const FigureGeometry& Geometry() const { return geometry_; }
 
@@ -55,10 +57,13 @@ class FigureView : public ViewWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Places the title, the picture and the bars for the geometry as it stands, and shows.
+    void PlaceAndShow();
     void OnBarAction(FigureGeometry::Axis axis, int action);
     // Moves the picture to the current offsets and the bars' thumbs with it.
     void PlaceAtOffsets();
-    void PlaceBar(QScrollBar* bar, bool shown, const QRect& where, int pictureSide, int page);
+    void PlaceBar(QScrollBar* bar, bool shown, const QRect& where, int pictureSide, int page,
+                  int offset);
     // A press there opens the title: only a title of more than one line has more to show.
     bool TitleOpens() const;
 

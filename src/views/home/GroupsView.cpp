@@ -63,6 +63,7 @@ GroupsView::GroupsView(const ViewContext& context, QWidget* parent)
 
 void GroupsView::Show(int command) {
     ViewWindow::Show(command);
+    if (command != 0) panel_.MoveTo(*this, FixedForm::CentredOrigin(size()));
     // A refit while the view stays up leaves the focus where the user moved it.
     if (command != 0 && !isAncestorOf(QApplication::focusWidget()))
         buttons_[kFirstLetter]->setFocus(Qt::OtherFocusReason);
@@ -112,7 +113,8 @@ bool GroupsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GroupsView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    // The banner is part of the picture, wherever the panel stands.
+    const QPoint at = event->position().toPoint() - panel_.Origin();
     if (at.x() >= 13 && at.x() <= 174 && at.y() >= 10 && at.y() <= 108)
         emit pageRequested(PageDirectory::kCredits);
 }

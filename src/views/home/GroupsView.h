@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/HomeButtons.h"
+#include "views/common/FixedForm.h"
 #include "views/common/ViewWindow.h"
 
 class QAbstractButton;
@@ -39,6 +40,8 @@ class GroupsView : public ViewWindow {
     bool OnKey(int index, const QKeyEvent& key);
 
     std::array<QAbstractButton*, kHomeButtonCount> buttons_{};
+    // The picture and the buttons on it, centred in the view.
+    FixedForm panel_;
 };
 
 }  // namespace vg

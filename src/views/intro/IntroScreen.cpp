@@ -22,6 +22,7 @@ void IntroScreen::Show(int command) {
     else
         timer_.stop();
     ViewWindow::Show(command);
+    if (command != 0) picture_.MoveTo(*this, FixedForm::CentredOrigin(size()));
 }
 
 void IntroScreen::timerEvent(QTimerEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 
+#include "views/common/FixedForm.h"
 #include "views/common/ViewWindow.h"
 
 namespace vg {
@@ -29,6 +30,8 @@ class IntroScreen : public ViewWindow {
 
   private:
     QBasicTimer timer_;
+    // The picture, centred in the view as on the home page.
+    FixedForm picture_;
 };
 
 }  // namespace vg

@@ -8,6 +8,7 @@
 #include "platform/QtText.h"
 #include "text/TextHeight.h"
 #include "text/Utf8.h"
+#include "views/common/FixedForm.h"
 #include "views/common/QtFontMetrics.h"
 #include "views/common/TitleStrip.h"
 #include "views/html/HtmlViewer.h"
@@ -67,7 +68,8 @@ void PepDecisionView::Show(int command) {
     title_->show();
     viewer_->setGeometry(0, 17, client.width(), client.height() - kButtonStrip - 17);
     viewer_->show();
-    newEvaluation_->move(70, client.height() - 20);
+    // The button keeps its place across the handheld's width, centred in a wider view.
+    newEvaluation_->move(FixedForm::CentredOrigin(client.size()).x() + 70, client.height() - 20);
     show();
 }
 

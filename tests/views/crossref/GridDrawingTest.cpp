@@ -26,6 +26,7 @@
 #include "database/ContentDatabase.h"
 #include "models/CrossReferencePage.h"
 #include "platform/ControlId.h"
+#include "platform/Screen.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
@@ -167,6 +168,15 @@ class GridDrawingTest : public ::testing::Test {
         const std::uint16_t compareAll[] = {0, 0};
         nav().Navigate(cellsField, compareAll, std::nullopt, true);
         ASSERT_EQ(nav().CurrentViewCode(), kViewCrossReference);
+        if (viewSize_.isEmpty()) return;
+        // The navigator measures the handheld's view; the grid then fits a larger one.
+        reader_.program().viewRect = QRect(QPoint(0, 0), viewSize_);
+        nav().RefitView();
+    }
+    // A view of this size instead of the handheld's, in a window as large.
+    void UseViewSize(QSize size) {
+        viewSize_ = size;
+        reader_.window().setFixedSize(size.width(), size.height() + kMenuBarHeight);
     }
 
     // Input as the window system delivers it, at view points.
@@ -365,6 +375,7 @@ class GridDrawingTest : public ::testing::Test {
     static HandbookModel* handbook_;
     test::ReaderFixture reader_;
     FootnoteReader footnotes_;
+    QSize viewSize_;
 };
 
 HandbookModel* GridDrawingTest::handbook_ = nullptr;
@@ -382,6 +393,16 @@ TEST_F(GridDrawingTest, AFiveHundredByHundredGridDrawsTheSameWhateverThePath) {
     RunSequences(CellsField("P_01"), 50100, kSequences, kSteps);
     // Taps on the links in its headers opened footnotes, and each was closed again.
     EXPECT_GT(footnotes_.read, 0);
+}
+
+// In a desktop-sized view: more lines and columns, a wider header column, the same drawing.
+TEST_F(GridDrawingTest, AGridInALargeViewDrawsTheSameWhateverThePath) {
+    const QSize size(1024, 742);
+    UseViewSize(size);
+    OpenGrid(CellsField("P_01"));
+    ASSERT_EQ(view().size(), size);
+    ASSERT_GT(view().Geometry().HeaderWidth(), grid::kHeaderWidth);
+    RunSequences(CellsField("P_01"), 1024742, 20, kSteps);
 }
 
 // A cell text far wider than its column starts left of the picture's edge; a page to the left

@@ -499,11 +499,6 @@ void Navigator::Arrange(int viewCode, bool resized) {
     currentViewCode_ = code;
 }
 
-void Navigator::RefitView() {
-    if (currentViewCode_ == kViewNone) return;
-    if (PlaceView* shown = ViewOf(currentViewCode_)) shown->Refit();
-}
-
 void Navigator::SetFontSize(int size) {
     if (size != -1 && size != 1) size = 0;
     program_.settings.fontSize = size;

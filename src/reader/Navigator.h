@@ -52,9 +52,6 @@ class Navigator {
     // The main window changed size: the view on screen is laid out again in the new view
     // rectangle as after an input-panel change, keeping what was chosen in it.
     void Refit();
-    // Lays the view on screen out again in the view rectangle as it stands, keeping its place
-    // and state: after the rectangle changed by other means than the input panel.
-    void RefitView();
     void SetFontSize(int size);
     // Tells the user, in one message, what is wrong with their files as the views opened them:
     // a damaged list and the names its files were kept under, a list or a settings file that

@@ -87,11 +87,9 @@ class ViewLayoutTest : public ::testing::Test {
                        std::nullopt, true);
     }
     // The window grows to hold the view rectangle above the menu bar, and the view on screen
-    // fits itself to the rectangle again.
+    // fits itself to the rectangle again, as after any resize.
     void Refit(QSize size) {
         reader_.window().setFixedSize(size.width(), size.height() + kMenuBarHeight);
-        reader_.program().viewRect = QRect(QPoint(0, 0), size);
-        nav().RefitView();
         QApplication::processEvents();
     }
 

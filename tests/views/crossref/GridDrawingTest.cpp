@@ -168,14 +168,9 @@ class GridDrawingTest : public ::testing::Test {
         const std::uint16_t compareAll[] = {0, 0};
         nav().Navigate(cellsField, compareAll, std::nullopt, true);
         ASSERT_EQ(nav().CurrentViewCode(), kViewCrossReference);
-        if (viewSize_.isEmpty()) return;
-        // The navigator measures the handheld's view; the grid then fits a larger one.
-        reader_.program().viewRect = QRect(QPoint(0, 0), viewSize_);
-        nav().RefitView();
     }
     // A view of this size instead of the handheld's, in a window as large.
     void UseViewSize(QSize size) {
-        viewSize_ = size;
         reader_.window().setFixedSize(size.width(), size.height() + kMenuBarHeight);
     }
 
@@ -375,7 +370,6 @@ class GridDrawingTest : public ::testing::Test {
     static HandbookModel* handbook_;
     test::ReaderFixture reader_;
     FootnoteReader footnotes_;
-    QSize viewSize_;
 };
 
 HandbookModel* GridDrawingTest::handbook_ = nullptr;

@@ -27,9 +27,9 @@ constexpr Accelerator kTable[] = {
     {"F10", kCmdMainMenu, "main menu"},
     {"Ctrl+Shift+K", kCmdInputPanel, "on-screen keyboard (open or close)"},
     {"F11", kCmdFullScreen, "full screen (on or off)"},
-    {"Ctrl+Alt++; Ctrl+Alt+=", kCmdScaleUp, "window scale one step larger (at the next start)"},
-    {"Ctrl+Alt+-", kCmdScaleDown, "window scale one step smaller (at the next start)"},
-    {"Ctrl+Alt+0", kCmdScaleReset, "window scale 1 (at the next start)"},
+    {"Ctrl+Alt++; Ctrl+Alt+=", kCmdScaleUp, "window scale one step larger"},
+    {"Ctrl+Alt+-", kCmdScaleDown, "window scale one step smaller"},
+    {"Ctrl+Alt+0", kCmdScaleReset, "window scale 1"},
     {"Ctrl+Q", kCmdExit, "exit (after the exit question)"},
 };
 }  // namespace

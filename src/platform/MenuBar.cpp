@@ -9,6 +9,7 @@
 
 #include "platform/Accelerators.h"
 #include "platform/QtText.h"
+#include "platform/ScaleFactor.h"
 #include "platform/Screen.h"
 #include "resources/Bitmaps.h"
 #include "resources/MenuDefinition.h"
@@ -123,8 +124,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
     }
     // As on the handheld until the bar is given its width (a hidden bar learns it as it shows).
     PlaceButtons(kScreenWidth);
-    images_ = LoadBitmap(kBmpMenuBarButtons);
-    ApplyImages();
+    LoadImages();
 }
 
 // The buttons keep their order and size whatever the bar's width: all but the last from the
@@ -149,9 +149,14 @@ void MenuBar::resizeEvent(QResizeEvent*) {
     PlaceButtons(width());
 }
 
-void MenuBar::SetDisabledImages(const QPixmap& strip) {
-    disabledImages_ = strip;
-    ApplyImages();
+void MenuBar::SetDisabledImages(int bitmap) {
+    disabledBitmap_ = bitmap;
+    LoadImages();
+}
+
+bool MenuBar::event(QEvent* event) {
+    if (event->type() == ScaleFactorChange()) LoadImages();
+    return QWidget::event(event);
 }
 
 // Image `index` of a strip of 16 x 16 images, drawn at the strip's device pixel ratio.
@@ -163,13 +168,15 @@ QPixmap MenuBar::Cell(const QPixmap& strip, int index) {
     return cell;
 }
 
-void MenuBar::ApplyImages() {
+void MenuBar::LoadImages() {
+    const QPixmap images = LoadBitmap(kBmpMenuBarButtons);
+    const QPixmap disabledImages = disabledBitmap_ ? LoadBitmap(disabledBitmap_) : QPixmap();
     int index = 0;
     for (const MenuBarButtonDefinition& definition : MenuBarButtons()) {
         QIcon icon;
-        icon.addPixmap(Cell(images_, definition.image), QIcon::Normal);
-        if (!disabledImages_.isNull())
-            icon.addPixmap(Cell(disabledImages_, definition.image), QIcon::Disabled);
+        icon.addPixmap(Cell(images, definition.image), QIcon::Normal);
+        if (!disabledImages.isNull())
+            icon.addPixmap(Cell(disabledImages, definition.image), QIcon::Disabled);
         buttons_[index++]->setIcon(icon);
     }
 }

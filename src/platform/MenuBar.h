@@ -15,8 +15,9 @@ class MenuBar : public QWidget {
   public:
     explicit MenuBar(QWidget* parent);
 
-    // The images shown for disabled buttons, ten 16 x 16 images in button order.
-    void SetDisabledImages(const QPixmap& strip);
+    // The images shown for disabled buttons: the bitmap of that number, ten 16 x 16 images in
+    // button order.
+    void SetDisabledImages(int bitmap);
     void EnableButton(int command, bool enable);
     bool IsButtonEnabled(int command) const;
     QToolButton* Button(int command) const;
@@ -30,16 +31,17 @@ class MenuBar : public QWidget {
     void commandTriggered(int command);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void PlaceButtons(int barWidth);
     static QPixmap Cell(const QPixmap& strip, int index);
-    void ApplyImages();
+    // Draws the bitmaps at the device pixel ratio of the moment and gives them to the buttons.
+    void LoadImages();
 
-    QPixmap images_;
-    QPixmap disabledImages_;
+    int disabledBitmap_ = 0;  // none until set
     std::array<QToolButton*, 10> buttons_{};
     std::array<QMenu*, 3> popups_{};
     std::array<int, 2> separators_{};

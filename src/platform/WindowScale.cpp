@@ -1,6 +1,5 @@
 #include "platform/WindowScale.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -53,10 +52,6 @@ WindowScaleChoice ChooseWindowScale(std::optional<double> option,
 double StepWindowScale(double factor, int steps) {
     const double onStep = std::round(factor * kStepsPerUnit) / kStepsPerUnit;
     return std::clamp(onStep + steps / kStepsPerUnit, kSmallest, kLargest);
-}
-
-void ApplyWindowScale(double factor) {
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 
 }  // namespace vg

@@ -8,7 +8,8 @@
 namespace vg {
 
 // The factor by which the whole window is drawn larger on a desktop monitor, through Qt's
-// high-DPI scaling: 1 to 4 in steps of 0.25. Nothing when the text is not such a factor.
+// high-DPI scaling (platform/ScaleFactor.h): 1 to 4 in steps of 0.25. Nothing when the text is not
+// such a factor.
 std::optional<double> ParseWindowScale(std::string_view text);
 
 // The explanation for a text that is not a window scale, in one line.
@@ -23,9 +24,6 @@ struct WindowScaleChoice {
 // (kept in the desktop settings file in the config directory). A factor given is remembered.
 WindowScaleChoice ChooseWindowScale(std::optional<double> option,
                                     const std::filesystem::path& configDirectory);
-
-// Has Qt draw every window at the factor. Only before the QApplication is made.
-void ApplyWindowScale(double factor);
 
 // The factor `steps` quarter steps from `factor` (which is first put on a quarter step), held
 // to 1 to 4.

@@ -15,6 +15,7 @@
 #include "platform/NavigationButtons.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
+#include "platform/ScaleFactor.h"
 #include "platform/Screen.h"
 #include "platform/WindowScale.h"
 #include "reader/Navigator.h"
@@ -200,8 +201,7 @@ void MainWindow::ToggleFullScreen() {
 }
 
 void MainWindow::ChangeScale(int command) {
-    DesktopSettings desktop = Desktop();
-    const double now = ParseWindowScale(desktop.WindowScale()).value_or(1.0);
+    const double now = ScaleFactor();
     const double next =
         command == kCmdScaleReset ? 1.0 : StepWindowScale(now, command == kCmdScaleUp ? 1 : -1);
     if (next == now) {
@@ -209,9 +209,9 @@ void MainWindow::ChangeScale(int command) {
                 kMbOk | kMbIconInformation);
         return;
     }
-    desktop.SetWindowScale(next);
-    Message(QStringLiteral("The window scale will be %1 from the next start.").arg(next),
-            kMbOk | kMbIconInformation);
+    Desktop().SetWindowScale(next);
+    // The window's resize lays the views out again.
+    SetScaleFactor(next);
 }
 
 DesktopSettings MainWindow::Desktop() const {
@@ -248,6 +248,7 @@ int MainWindow::Message(const QString& text, unsigned style) {
 }
 
 bool MainWindow::event(QEvent* event) {
+    if (event->type() == ScaleFactorChange()) setWindowIcon(QIcon(LoadBitmap(kIconApplication)));
     if (event->type() == QEvent::WindowActivate && program_.startupStage == kStageViewsReady &&
         navigator_)
         navigator_->Arrange(kArrangeRefit);

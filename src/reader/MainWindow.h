@@ -50,8 +50,8 @@ class MainWindow : public QWidget {
     DesktopSettings Desktop() const;
     void SavePlacement();
     void ToggleFullScreen();
-    // The window scale takes effect only as the program starts: a step is remembered for the
-    // next start, and the user is told so.
+    // A step of the window scale: the window keeps its size on the screen where it can, the
+    // views are laid out again, and the new scale is remembered for the next start.
     void ChangeScale(int command);
     void OnInputPanelChanged();
     void OnHistoryButtons(HistoryButtons buttons);

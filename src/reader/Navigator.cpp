@@ -286,7 +286,7 @@ void Navigator::CreateMenuBar() {
     auto* window = dynamic_cast<MainWindow*>(mainWindow_);
     if (!window || window->Menu()) return;
     if (MenuBar* menuBar = window->CreateMainMenuBar())
-        menuBar->SetDisabledImages(LoadBitmap(kBmpMenuBarDisabled));
+        menuBar->SetDisabledImages(kBmpMenuBarDisabled);
 }
 
 PlaceView* Navigator::ViewOf(int code) const {

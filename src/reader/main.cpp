@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/ScaleFactor.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowScale.h"
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     if (options.screenshot && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    // Qt takes the window scale only before the application exists; the config directory
-    // that remembers it is known once the application has its name.
+    // The config directory that remembers the window scale is known once the application has
+    // its name.
     QApplication::setApplicationName(QStringLiteral("VantrelGuide"));
     // The desktop matches the window with the installed launcher entry, and so with its icon.
     QApplication::setDesktopFileName(QStringLiteral(VG_APP_ID));
@@ -46,9 +47,9 @@ int main(int argc, char** argv) {
         std::cerr << "VantrelGuide: " << scale.error << '\n';
         return vg::kExitUsage;
     }
-    if (scale.factor) vg::ApplyWindowScale(*scale.factor);
 
     QApplication app(argc, argv);
+    if (scale.factor) vg::SetScaleFactor(*scale.factor);
     vg::ProgramPaths paths = vg::ProgramPaths::Resolve(options.content);
     // Bookmarks and notes kept beside content the reader cannot write to are still the user's:
     // they are shown from there, unchangeable, rather than replaced by empty lists elsewhere.

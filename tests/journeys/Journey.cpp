@@ -11,6 +11,7 @@
 
 #include "journeys/StepRunner.h"
 #include "platform/InputPanel.h"
+#include "platform/ScaleFactor.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
@@ -45,13 +46,16 @@ QByteArray RunProgram(const QString& program, const QStringList& args,
 
 Journey::Journey(const BeforeStart& beforeStart) {
     std::filesystem::create_directories(UserDir());
-    std::filesystem::create_directories(dir_ / "config");
+    std::filesystem::create_directories(ConfigDir());
     if (beforeStart) beforeStart(*this);
+    // As the reader starts for a person who chose no scale, whatever an earlier session in this
+    // process left.
+    SetScaleFactor(1);
     ProgramPaths paths;
     paths.programDirectory = VG_PROGRAM_DIR;
     paths.contentDirectory = VG_PROGRAM_DIR;
     paths.userDirectory = UserDir();
-    paths.configDirectory = dir_ / "config";
+    paths.configDirectory = ConfigDir();
     program_ = std::make_unique<Program>(paths);
     window_ = std::make_unique<MainWindow>(*program_, true);
     // As on the handheld, and as the headless reader finds it: no keyboard beside the panel.
@@ -109,15 +113,21 @@ void Journey::CloseWindow() {
     window_->windowHandle()->close();
 }
 
+void Journey::Resize(QSize size) {
+    window_->windowHandle()->resize(size);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == size; }))
+        << "the window stayed " << window_->width() << " x " << window_->height();
+}
+
 void Journey::Steps(std::vector<std::function<void()>> steps) {
     StepRunner(std::move(steps)).Run();
 }
 
 QImage Journey::Screen() const {
-    return window_->grab().toImage();
+    return window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Journey::Headless(const std::string& link) {
+QImage Journey::Headless(const std::string& link, double scale) {
     const std::filesystem::path config = dir_ / "headless-config";
     std::filesystem::create_directories(config);
     const QString file = QString::fromStdString((dir_ / ("headless-" + link + ".png")).string());
@@ -128,7 +138,7 @@ QImage Journey::Headless(const std::string& link) {
     environment.remove(QStringLiteral("VANTREL_CONTENT"));
     RunProgram(QStringLiteral(VG_READER_PROGRAM),
                {QStringLiteral("--screenshot"), file, QStringLiteral("--go"),
-                QString::fromStdString(link)},
+                QString::fromStdString(link), QStringLiteral("--scale"), QString::number(scale)},
                environment);
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }

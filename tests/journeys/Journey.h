@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,8 @@ class Journey {
     void Release(const QWidget* widget, QPoint point = QPoint(-1, -1));
     // The window manager's close button.
     void CloseWindow();
+    // The window manager resizes the window; returns once the window has the size.
+    void Resize(QSize size);
 
     // Runs the steps one after the other from the event loop. A step that opens a modal window
     // waits inside it, as a desktop program does, and the next steps reach it there once the
@@ -58,8 +61,9 @@ class Journey {
 
     // What the person sees: the main window as drawn now.
     QImage Screen() const;
-    // The window as the reader draws it headless for a link: `VantrelGuide --screenshot --go`.
-    QImage Headless(const std::string& link);
+    // The window as the reader draws it headless for a link: `VantrelGuide --screenshot --go`,
+    // at a window scale.
+    QImage Headless(const std::string& link, double scale = 1);
     // The widget with the keyboard focus, and whether it lies inside `view`.
     static QWidget* Focus();
     static bool FocusInside(const QWidget* view);
@@ -70,6 +74,8 @@ class Journey {
     std::string Vgtool(const std::vector<std::string>& args) const;
 
     std::filesystem::path UserDir() const { return dir_ / "user"; }
+    // Where the reader keeps its settings, the desktop's among them.
+    std::filesystem::path ConfigDir() const { return dir_ / "config"; }
     MainWindow& Window() const { return *window_; }
     // For finding what is on screen, never for driving it.
     Navigator& Nav() const;

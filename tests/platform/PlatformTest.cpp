@@ -16,6 +16,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/ScaleFactor.h"
 #include "resources/BitmapDrawing.h"
 #include "resources/Bitmaps.h"
 #include "resources/HomeButtons.h"
@@ -89,25 +90,33 @@ TEST(MenuBar, TenButtonsTwoSeparatorsAndThreeMenus) {
     EXPECT_EQ(spy.count(), 3);
 }
 
-TEST(MenuBar, CutsItsImagesAtTheImagesPixelRatio) {
-    // Ten cells of 16 x 16 logical pixels at two device pixels each, each in its own colour.
-    QImage strip(320, 32, QImage::Format_ARGB32_Premultiplied);
-    for (int cell = 0; cell < 10; ++cell)
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) strip.setPixelColor(cell * 32 + x, y, QColor(cell, 0, 0));
-    strip.setDevicePixelRatio(2);
+// The bar's images are cut from the bitmaps drawn at the device pixel ratio of the moment: as
+// the bar is made, and again after a change of the window scale.
+TEST(MenuBar, CutsItsImagesAtThePixelRatioOfTheMoment) {
     MenuBar bar(nullptr);
-    bar.SetDisabledImages(QPixmap::fromImage(strip));
+    bar.SetDisabledImages(kBmpMenuBarDisabled);
     const int commands[] = {103, 40001, 40002, 40003, 115, 40024, 40025, 40021, 40004, 40005};
-    for (int image = 0; image < 10; ++image) {
-        const QImage cell = bar.Button(commands[image])
-                                ->icon()
-                                .pixmap(QSize(16, 16), 2.0, QIcon::Disabled)
-                                .toImage();
-        EXPECT_EQ(cell.size(), QSize(32, 32)) << image;
-        EXPECT_EQ(cell.pixelColor(0, 0), QColor(image, 0, 0)) << image;
-        EXPECT_EQ(cell.pixelColor(31, 31), QColor(image, 0, 0)) << image;
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        SetScaleFactor(ratio);
+        const int side = qRound(16 * ratio);
+        for (const auto [mode, bitmap] : {std::pair(QIcon::Normal, kBmpMenuBarButtons),
+                                          std::pair(QIcon::Disabled, kBmpMenuBarDisabled)}) {
+            const QImage strip = LoadBitmap(bitmap).toImage();
+            ASSERT_EQ(strip.size(), QSize(side * 10, side)) << ratio;
+            for (int image = 0; image < 10; ++image) {
+                const QImage cell = bar.Button(commands[image])
+                                        ->icon()
+                                        .pixmap(QSize(16, 16), ratio, mode)
+                                        .toImage();
+                EXPECT_EQ(cell.size(), QSize(side, side)) << image << " @" << ratio;
+                EXPECT_EQ(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                          strip.copy(image * side, 0, side, side)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                    << image << " @" << ratio;
+            }
+        }
     }
+    SetScaleFactor(1);
 }
 
 TEST(Bitmaps, SizesAndFaces) {

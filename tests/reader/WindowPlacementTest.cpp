@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
@@ -8,6 +9,7 @@
 
 #include "platform/DesktopSettings.h"
 #include "platform/MessageBox.h"
+#include "platform/ScaleFactor.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
@@ -106,43 +108,92 @@ TEST(WindowPlacement, ARunThatDoesNotKeepItsPlacementWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(DesktopFile(reader)));
 }
 
-TEST(WindowScaleKeys, StepTheScaleForTheNextStartAndSaySo) {
+// The scale keys change the scale at once and remember it, silently; only a step past either
+// end says why nothing changed.
+TEST(WindowScaleKeys, StepTheScaleAtOnceAndRememberIt) {
     test::ReaderFixture reader;
     StartKeepingPlacement(reader);
     QWindow* window = reader.window().windowHandle();
     const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
     struct Case {
         Qt::Key key;
+        double scale;
         const char* remembered;
-        const char* told;
+        const char* told;  // empty: nothing
     };
     const Case cases[] = {
-        {Qt::Key_Plus, "1.25", "The window scale will be 1.25 from the next start."},
-        {Qt::Key_Plus, "1.5", "The window scale will be 1.5 from the next start."},
-        {Qt::Key_Minus, "1.25", "The window scale will be 1.25 from the next start."},
-        {Qt::Key_0, "1", "The window scale will be 1 from the next start."},
-        {Qt::Key_0, "1", "The window scale stays 1: it goes from 1 to 4."},
-        {Qt::Key_Minus, "1", "The window scale stays 1: it goes from 1 to 4."},
+        {Qt::Key_Plus, 1.25, "1.25", ""},
+        {Qt::Key_Equal, 1.5, "1.5", ""},
+        {Qt::Key_Minus, 1.25, "1.25", ""},
+        {Qt::Key_0, 1, "1", ""},
+        {Qt::Key_0, 1, "1", "The window scale stays 1: it goes from 1 to 4."},
+        {Qt::Key_Minus, 1, "1", "The window scale stays 1: it goes from 1 to 4."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.remembered);
         reader.messages.clear();
         QTest::keyClick(window, c.key, both);
-        ASSERT_EQ(reader.messages.size(), 1u) << c.told;
-        EXPECT_EQ(reader.messages[0].text, c.told);
-        EXPECT_EQ(reader.messages[0].style, kMbOk | kMbIconInformation);
-        EXPECT_EQ(Remembered(reader, "Window/Scale"), c.remembered) << c.told;
+        EXPECT_EQ(ScaleFactor(), c.scale);
+        EXPECT_EQ(Remembered(reader, "Window/Scale"), c.remembered);
+        if (*c.told) {
+            ASSERT_EQ(reader.messages.size(), 1u);
+            EXPECT_EQ(reader.messages[0].text, c.told);
+            EXPECT_EQ(reader.messages[0].style, kMbOk | kMbIconInformation);
+        } else {
+            EXPECT_TRUE(reader.messages.empty());
+        }
     }
     EXPECT_EQ(reader.program().settings.fontSize, 0);
     // The font keys beside them still change the font alone.
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(reader.program().settings.fontSize, 1);
-    EXPECT_EQ(Remembered(reader, "Window/Scale"), "1");
+    EXPECT_EQ(ScaleFactor(), 1);
 
-    std::ofstream(DesktopFile(reader)) << "[Window]\nScale=4\n";
+    // Up to 4, and no further.
+    for (int step = 0; step < 12; ++step) QTest::keyClick(window, Qt::Key_Plus, both);
+    EXPECT_EQ(ScaleFactor(), 4);
     reader.messages.clear();
     QTest::keyClick(window, Qt::Key_Plus, both);
     ASSERT_EQ(reader.messages.size(), 1u);
     EXPECT_EQ(reader.messages[0].text, "The window scale stays 4: it goes from 1 to 4.");
+    EXPECT_EQ(ScaleFactor(), 4);
+    // The font size chosen stays through every step.
+    EXPECT_EQ(reader.program().settings.fontSize, 1);
+    reader.Close();
+    EXPECT_EQ(Remembered(reader, "Window/Scale"), "4");
+    SetScaleFactor(1);
+}
+
+// The scale and the size the window has after a step are what the next start finds.
+TEST(WindowScaleKeys, TheWindowKeepsItsSizeOnTheScreenAndRemembersIt) {
+    test::ReaderFixture reader;
+    StartKeepingPlacement(reader);
+    QWindow& window = *reader.window().windowHandle();
+    window.resize(600, 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.window().size() == QSize(600, 500); }));
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(reader.window().size(), QSize(480, 400));  // 600 x 500 on the screen at 1.25
+    EXPECT_EQ(reader.program().viewRect, QRect(0, 0, 480, 400 - 26));
+    EXPECT_EQ(reader.window().minimumSize(), QSize(240, 294));
+    reader.Close();
+    EXPECT_EQ(Remembered(reader, "Window/Scale"), "1.25");
+    EXPECT_EQ(Remembered(reader, "Window/Width"), "480");
+    EXPECT_EQ(Remembered(reader, "Window/Height"), "400");
+    SetScaleFactor(1);
+}
+
+TEST(WindowScaleKeys, FullScreenStaysFullScreen) {
+    test::ReaderFixture reader;
+    StartKeepingPlacement(reader);
+    QWindow& window = *reader.window().windowHandle();
+    QTest::keyClick(&window, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.window().isFullScreen(); }));
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(reader.window().isFullScreen());
+    const QSize screen = reader.window().screen()->geometry().size();  // at 1.25
+    EXPECT_EQ(reader.window().size(), screen);
+    EXPECT_EQ(reader.program().viewRect, QRect(QPoint(0, 0), screen - QSize(0, 26)));
+    SetScaleFactor(1);
 }
 
 TEST(WindowScaleKeys, LeaveANoteBeingWrittenAsItWas) {
@@ -159,6 +210,7 @@ TEST(WindowScaleKeys, LeaveANoteBeingWrittenAsItWas) {
     EXPECT_EQ(reader.navigator().CurrentViewCode(), kViewNoteForm);
     EXPECT_TRUE(form->HasChanges());
     EXPECT_TRUE(reader.program().noteEditing);
+    SetScaleFactor(1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "resources/Bitmaps.h"
 #include "views/bottombar/ComboPopup.h"
 #include "views/common/FaceButton.h"
+#include "views/common/ShownBitmap.h"
 #include "views/common/ViewContext.h"
 
 namespace vg {
@@ -76,8 +77,8 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
     // What a wider label takes, the control beside it gives up, keeping its own right edge.
     const int searchBoxLeft = std::max(kSearchBoxLeft, FitLabelToText(searchLabel_) + 4);
     jumpArrow_->move(std::max(jumpArrow_->x(), FitLabelToText(jumpLabel_) + 1), jumpArrow_->y());
-    logo_->setPixmap(LoadBitmap(kBmpBarLogo));
-    jumpArrow_->setPixmap(LoadBitmap(kBmpJumpArrow));
+    ShowBitmap(*logo_, kBmpBarLogo);
+    ShowBitmap(*jumpArrow_, kBmpJumpArrow);
     jumpLabel_->installEventFilter(this);
     jumpArrow_->installEventFilter(this);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/ScaleFactor.h"
 #include "resources/Bitmaps.h"
 
 namespace vg {
@@ -11,7 +12,7 @@ namespace vg {
 // An owner-drawn button: its pressed face while held down, else its normal face; a dotted
 // ring inside the face while it has the keyboard focus. Each face is drawn from its bitmap when
 // it is first shown, so that a face never seen (a pressed face until the first press, the
-// buttons of a view not yet opened) costs nothing.
+// buttons of a view not yet opened) costs nothing; and again once the window scale changes.
 class FaceButton : public QAbstractButton {
   public:
     FaceButton(QWidget* parent, int normalBitmap, int pressedBitmap)
@@ -20,6 +21,15 @@ class FaceButton : public QAbstractButton {
     }
 
   protected:
+    bool event(QEvent* event) override {
+        if (event->type() == ScaleFactorChange()) {
+            normal_.pixmap = QPixmap();
+            pressed_.pixmap = QPixmap();
+            update();
+        }
+        return QAbstractButton::event(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         Face& face = isDown() ? pressed_ : normal_;
         if (face.pixmap.isNull()) face.pixmap = LoadBitmap(face.bitmap);

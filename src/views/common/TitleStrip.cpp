@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/ScaleFactor.h"
 #include "views/common/QtFontMetrics.h"
 
 namespace vg {
@@ -84,6 +85,12 @@ void TitleStrip::paintEvent(QPaintEvent*) {
 void TitleStrip::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) wrappedWidth_ = -1;
     QWidget::changeEvent(event);
+}
+
+bool TitleStrip::event(QEvent* event) {
+    // The lines are laid out by the fonts of the pixel ratio they were first drawn at.
+    if (event->type() == ScaleFactorChange()) wrappedWidth_ = -1;
+    return QWidget::event(event);
 }
 
 bool TitleStrip::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,7 @@ class TitleStrip : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     // The tips of the strip: it lets taps through, so the view beneath is asked for them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -73,6 +73,10 @@ struct GridDrawing::Part {
 GridDrawing::GridDrawing(const SharedFonts& fonts, CrossReferenceTable& table,
                          const CrossReferenceGeometry& geometry)
     : fonts_(fonts), table_(table), geometry_(geometry), blue_(kBlueBand), yellow_(kYellowBand) {
+    LoadMarkers();
+}
+
+void GridDrawing::LoadMarkers() {
     markers_[0] = LoadBitmap(kBmpGridMarkerYellow);
     markers_[1] = LoadBitmap(kBmpGridMarkerBlue);
 }
@@ -127,6 +131,8 @@ bool GridDrawing::Resize(qreal ratio) {
     const QSize size(static_cast<int>(std::ceil((area.left() + area.width()) * ratio)),
                      static_cast<int>(std::ceil((area.top() + area.height()) * ratio)));
     if (ratio == ratio_ && size == picture_.size()) return false;
+    // The marks are drawn into the picture at its ratio.
+    if (ratio != ratio_) LoadMarkers();
     ratio_ = ratio;
     picture_ = QImage(size, QImage::Format_RGB32);
     picture_.fill(Qt::white);

@@ -49,6 +49,8 @@ class GridDrawing {
     const QImage& Picture() const { return picture_; }
 
   private:
+    // The marks of clipped texts, at the device pixel ratio of the moment.
+    void LoadMarkers();
     struct Part;
     std::vector<Part> Parts() const;
     // Draws the part of the grid within the device-pixel area into the image.

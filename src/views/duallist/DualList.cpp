@@ -7,6 +7,7 @@
 #include "platform/QtText.h"
 #include "resources/Bitmaps.h"
 #include "views/common/QtFontMetrics.h"
+#include "views/common/ShownBitmap.h"
 #include "views/common/TitleStrip.h"
 #include "views/lists/FakeListView.h"
 
@@ -20,7 +21,7 @@ DualList::DualList(ViewContext& context, QWidget* parent)
       upper_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)),
       lower_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)) {
     SetControlId(strip_, kStripId);
-    strip_->setPixmap(LoadBitmap(kBmpDualListStrip));
+    ShowBitmap(*strip_, kBmpDualListStrip);
     strip_->resize(strip_->pixmap().size());
     SetControlId(titleBar_, kTitleBarId);
     titleBar_->setFont(context.fonts.titleFont);

@@ -10,6 +10,7 @@
 #include "platform/ControlId.h"
 #include "resources/Bitmaps.h"
 #include "views/common/FaceButton.h"
+#include "views/common/ShownBitmap.h"
 
 namespace vg {
 
@@ -55,7 +56,7 @@ GroupsView::GroupsView(const ViewContext& context, QWidget* parent)
     }
     auto* picture = new QLabel(this);
     SetControlId(picture, kPictureId);
-    picture->setPixmap(LoadBitmap(kBmpHomePicture));
+    ShowBitmap(*picture, kBmpHomePicture);
     picture->adjustSize();
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->lower();

@@ -5,6 +5,7 @@
 
 #include "platform/ControlId.h"
 #include "resources/Bitmaps.h"
+#include "views/common/ShownBitmap.h"
 
 namespace vg {
 
@@ -12,7 +13,7 @@ IntroScreen::IntroScreen(const ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_intro"), Qt::black) {
     auto* picture = new QLabel(this);
     SetControlId(picture, kPictureId);
-    picture->setPixmap(LoadBitmap(kBmpHomePicture));
+    ShowBitmap(*picture, kBmpHomePicture);
     picture->adjustSize();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/QtText.h"
 #include "resources/Bitmaps.h"
 #include "views/common/PopupView.h"
+#include "views/common/ShownBitmap.h"
 #include "views/common/TitleStrip.h"
 #include "views/html/HtmlViewer.h"
 
@@ -35,7 +36,7 @@ TreeHtmlView::TreeHtmlView(ViewContext& context, QWidget* parent)
     tree_->SetClosesPathOnClear(true);
     SetControlId(pane_, kPaneId);
     SetControlId(strip_, kDividerId);
-    strip_->setPixmap(LoadBitmap(kBmpDivider));
+    ShowBitmap(*strip_, kBmpDivider);
     // Presses on the strip are the view's: they drag the divider or hit a preset.
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(pane_, &HtmlViewer::hotspot, this,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -173,6 +174,15 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
     }
 }
 
+// A picture strip across the view (the divider, the dual list's strip) is drawn as wide.
+void ExpectStripsSpanTheView(QWidget* view) {
+    for (QLabel* label : view->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(view) && !label->pixmap().isNull() &&
+            label->width() == view->width())
+            EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size())
+                << ToStdString(label->objectName());
+}
+
 // A tap, through the window, on the second row of the view's first list.
 void TapSecondRow(QWidget* view) {
     auto* rows = view->findChild<FakeListView*>()->findChild<QListWidget*>();
@@ -252,6 +262,7 @@ TEST_P(ViewRectTest, EveryViewFillsTheRectangleAsOnTheHandheld) {
                 << pair.first->metaObject()->className() << " over "
                 << pair.second->metaObject()->className();
         ExpectTextsWholeWhereTheyFit(view);
+        ExpectStripsSpanTheView(view);
         EXPECT_EQ(after.treeSelections, before.treeSelections);
         EXPECT_EQ(after.listSelections, before.listSelections);
         EXPECT_EQ(after.documentRevisions, before.documentRevisions) << "the page was loaded again";

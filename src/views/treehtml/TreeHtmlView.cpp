@@ -35,7 +35,6 @@ TreeHtmlView::TreeHtmlView(ViewContext& context, QWidget* parent)
     tree_->SetClosesPathOnClear(true);
     SetControlId(pane_, kPaneId);
     SetControlId(strip_, kDividerId);
-    strip_->setPixmap(LoadBitmap(kBmpDivider));
     // Presses on the strip are the view's: they drag the divider or hit a preset.
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(pane_, &HtmlViewer::hotspot, this,
@@ -77,6 +76,7 @@ void TreeHtmlView::Show(int command, bool clearSelection) {
         tree_->setGeometry(client.left(), client.top() + PaneDivider::kTreeTop, client.width(),
                            treeHeight);
         strip_->setGeometry(client.left(), stripTop, client.width(), PaneDivider::kStripHeight);
+        strip_->setPixmap(LoadStrip(kBmpDivider, client.width()));
         pane_->setGeometry(client.left(), stripTop + PaneDivider::kStripHeight + 1, client.width(),
                            client.height() - stripTop - PaneDivider::kStripHeight - 1);
     }
@@ -151,7 +151,7 @@ void TreeHtmlView::mousePressEvent(QMouseEvent* event) {
         title_.Press(at);
         return;
     }
-    if (divider_.StartsDrag(at.x(), at.y(), availableHeight_)) {
+    if (divider_.StartsDrag(at.x(), at.y(), availableHeight_, width())) {
         divider_.BeginDrag(at.y());
         dragging_ = true;
     }
@@ -171,7 +171,7 @@ void TreeHtmlView::mouseReleaseEvent(QMouseEvent* event) {
         Show(1, false);
         return;
     }
-    divider_.TapPreset(event->position().toPoint().x());
+    divider_.TapPreset(event->position().toPoint().x(), width());
     Show(1, false);
 }
 

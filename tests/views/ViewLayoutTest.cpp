@@ -152,6 +152,16 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                 const int header = grid->Geometry().HeaderWidth();
                 if (size.width() == 240) EXPECT_EQ(header, 68);
                 EXPECT_LE(header, std::max(68, size.width() / 3));
+                // Columns widen with the view, so that labels with room show whole.
+                const int limit = std::max(62, size.width() / 6);
+                const GridRange columns = grid->Geometry().ShownColumns();
+                for (int c = columns.first; c <= columns.last; ++c) {
+                    const HeaderEntry& label = grid->Table().ColumnHeader(c);
+                    if (!label.visible) continue;
+                    EXPECT_LE(grid->Geometry().ColumnWidth(c), limit) << c;
+                    if (label.labelWidth > 0 && label.labelWidth <= limit)
+                        EXPECT_FALSE(label.truncated) << c;
+                }
             }
         }
     }

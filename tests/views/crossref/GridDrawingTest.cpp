@@ -405,12 +405,19 @@ TEST_F(GridDrawingTest, AGridInALargeViewDrawsTheSameWhateverThePath) {
     ASSERT_GT(view().Geometry().HeaderWidth(), grid::kHeaderWidth);
     RunSequences(CellsField("P_01"), 1024742, kSequences / 5, kSteps);
 
-    // A link in a column header, right of the widened row headers, opens its footnote.
+    // A link in a cell, right of the widened row headers, opens its footnote.
     OpenGrid(CellsField("P_01"));
     const int read = footnotes_.read;
-    const LinkSpan& link = view().Table().ColumnHeader(7).links.at(0);
-    Click({(link.hot.left + link.hot.right) / 2,
-           grid::kStripTop + (link.hot.top + link.hot.bottom) / 2});
+    const LinkSpan* link = nullptr;
+    const GridRange rows = view().Geometry().ShownRows();
+    const GridRange columns = view().Geometry().ShownColumns();
+    for (int r = rows.first; r < rows.last && !link; ++r)
+        for (int c = columns.first; c <= columns.last && !link; ++c)
+            if (!view().Table().Cell(r, c).links.empty())
+                link = &view().Table().Cell(r, c).links.front();
+    ASSERT_TRUE(link);
+    Click({(link->hot.left + link->hot.right) / 2,
+           grid::kStripTop + (link->hot.top + link->hot.bottom) / 2});
     EXPECT_EQ(footnotes_.read, read + 1);
     EXPECT_TRUE(ShowsWhatADrawingFromScratchShows());
 }

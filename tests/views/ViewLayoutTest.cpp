@@ -21,10 +21,12 @@
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "support/ReaderFixture.h"
+#include "views/common/FixedForm.h"
 #include "views/common/TitleStrip.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/figure/FigureView.h"
 #include "views/history/HistoryView.h"
+#include "views/intro/IntroScreen.h"
 
 namespace vg {
 namespace {
@@ -165,6 +167,35 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
             }
         }
     }
+}
+
+// The intro screen follows the window while it shows, as a window manager that maximises the
+// window at once resizes it: it fills the view, its picture centred; and however often the
+// window changes, the home page comes when the intro screen's time is up.
+TEST(ViewLayoutIntroTest, TheIntroScreenFollowsTheWindowWhileItShows) {
+    test::ReaderFixture reader(ReadHandbookSource(VG_SAMPLE_SOURCE), false);
+    ASSERT_TRUE(reader.Create());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader.window()));
+    Navigator& nav = reader.navigator();
+    auto& intro = *nav.Find<IntroScreen>();
+    for (const QSize view : kRects) {
+        SCOPED_TRACE(std::to_string(view.width()) + "x" + std::to_string(view.height()));
+        const QSize size = view + QSize(0, kMenuBarHeight);
+        reader.window().windowHandle()->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.window().size() == size; }));
+        ASSERT_EQ(nav.CurrentViewCode(), kViewIntro);
+        EXPECT_EQ(intro.geometry(), QRect(QPoint(0, 0), view));
+        const QWidget* picture = FindControl<QLabel>(&intro, IntroScreen::kPictureId);
+        EXPECT_EQ(picture->geometry(), QRect(FixedForm::CentredOrigin(view), QSize(240, 268)));
+        EXPECT_TRUE(intro.TimerActive());
+    }
+    // Resizes every 100 ms for twice the intro's time do not hold the home page back.
+    for (int i = 0; i < 2 * IntroScreen::kTimerPeriodMs / 100; ++i) {
+        reader.window().windowHandle()->resize(kRects[i % 5] + QSize(0, kMenuBarHeight));
+        QTest::qWait(100);
+        if (nav.CurrentViewCode() == kViewGroups) break;
+    }
+    EXPECT_EQ(nav.CurrentViewCode(), kViewGroups);
 }
 
 // A grid scrolled to its end, fitted to a taller and wider view and back: the positions stay

@@ -3,6 +3,7 @@
 // texts whole where there is room, and the view keeps what the person chose in it.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -166,6 +167,21 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
                 list->viewport()->width() - margins)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(text), room) << ToStdString(text);
         }
+    }
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        // Its lines whole in height, descenders too. A framed label without an indent of its
+        // own sets its text half an "x" in from the frame on the sides it is aligned to.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int indent = label->indent() >= 0      ? label->indent()
+                           : label->frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2
+                                                     : 0;
+        const bool upOrDown = label->alignment() & (Qt::AlignTop | Qt::AlignBottom);
+        EXPECT_LE(metrics.height(), label->contentsRect().height() - (upOrDown ? indent : 0))
+            << ToStdString(label->text());
+        if (!label->wordWrap())
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+                << ToStdString(label->text());
     }
     for (TitleStrip* title : view->findChildren<TitleStrip*>()) {
         if (!title->isVisible()) continue;

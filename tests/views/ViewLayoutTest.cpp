@@ -20,6 +20,7 @@
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "support/LayoutChecks.h"
 #include "support/ReaderFixture.h"
 #include "views/common/FixedForm.h"
 #include "views/common/TitleStrip.h"
@@ -128,6 +129,8 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                             << shown[i]->objectName().toStdString() << " over "
                             << shown[j]->objectName().toStdString();
             }
+            test::ExpectTextsWholeWhereTheyFit(&view);
+            test::ExpectStripsSpanTheView(&view);
             // Forms laid out for the handheld stand in the middle across, and down where the
             // whole picture is a form.
             const int left = std::max((size.width() - 240) / 2, 0);

@@ -27,7 +27,7 @@ int LinkAt(const std::vector<LinkSpan>& links, int x, int y) {
 }  // namespace
 
 void CrossReferenceGeometry::Reset() {
-    columnWidths_.assign(table_.ColumnCount(), kMaxColumnWidth);
+    columnWidths_.assign(table_.ColumnCount(), MaxColumnWidth());
     hs_ = vs_ = 0;
     Recount();
 }
@@ -42,7 +42,7 @@ void CrossReferenceGeometry::Recount() {
         const HeaderEntry& header = table_.ColumnHeader(c);
         if (!header.visible) continue;
         columnWidths_[c] =
-            header.measured ? std::min(ColumnMeasure(c), kMaxColumnWidth) : kMaxColumnWidth;
+            header.measured ? std::min(ColumnMeasure(c), MaxColumnWidth()) : MaxColumnWidth();
         contentWidth_ += columnWidths_[c] + kColumnGap;
     }
 }
@@ -60,7 +60,7 @@ bool CrossReferenceGeometry::MeasureShown() {
             HeaderEntry& header = table_.ColumnHeader(c);
             if (!header.visible) continue;
             for (int r = rows.first; r <= rows.last; ++r) table_.LoadCell(r, c);
-            const int wanted = std::min(ColumnMeasure(c), kMaxColumnWidth);
+            const int wanted = std::min(ColumnMeasure(c), MaxColumnWidth());
             // A column widens as longer cells come into view, and never narrows.
             const int width = header.measured ? std::max(columnWidths_[c], wanted) : wanted;
             header.measured = true;
@@ -77,9 +77,12 @@ bool CrossReferenceGeometry::MeasureShown() {
 void CrossReferenceGeometry::SetView(int width, int lines) {
     viewWidth_ = width;
     lines_ = lines;
-    const int headerWidth = FittedHeaderWidth();
-    contentWidth_ += headerWidth - headerWidth_;
-    headerWidth_ = headerWidth;
+    // The row headers' column and the columns' widths follow the width.
+    Recount();
+}
+
+int CrossReferenceGeometry::MaxColumnWidth() const {
+    return GridColumnWidthLimit(viewWidth_);
 }
 
 int CrossReferenceGeometry::FittedHeaderWidth() const {

@@ -28,9 +28,10 @@ struct GridHit {
 // the content's size, the scroll positions and the table lines. Strip coordinates are the view's
 // x and the view's y - 15; table coordinates add the scroll positions to them.
 //
-// A column counts as 62 pixels wide until it first comes into view; then its cells give its
-// width, which only grows as longer cells come into view. The content width follows, so a
-// position can find itself past the content's end: measuring pulls it back.
+// A column counts as wide as a column may be (62 pixels on the handheld, more in a wider view)
+// until it first comes into view; then its cells give its width, which only grows as longer
+// cells come into view. The content width follows, so a position can find itself past the
+// content's end: measuring pulls it back.
 class CrossReferenceGeometry {
   public:
     explicit CrossReferenceGeometry(CrossReferenceTable& table) : table_(table) {}
@@ -45,7 +46,8 @@ class CrossReferenceGeometry {
     // column right of it.
     bool MeasureShown();
 
-    // The view's client width and its table lines (the header line included).
+    // The view's client width and its table lines (the header line included). Before a drawing
+    // from scratch: the row headers' column and the columns' widths follow the width.
     void SetView(int width, int lines);
     // Moves to the positions, kept between 0 and their ends.
     void ScrollTo(int hs, int vs);
@@ -76,6 +78,8 @@ class CrossReferenceGeometry {
 
   private:
     int ColumnMeasure(int column) const;
+    // The widest a column may be in the view.
+    int MaxColumnWidth() const;
     // The row headers' column for the view's width and the rows' labels.
     int FittedHeaderWidth() const;
     // The width of the cells' part of the view, right of the row headers.

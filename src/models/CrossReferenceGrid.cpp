@@ -23,6 +23,12 @@ int GridHeaderWidth(int viewWidth, int widestLabel) {
     return std::clamp(widestLabel + grid::kHeaderPadding, kHeaderWidth, widest);
 }
 
+int GridColumnWidthLimit(int viewWidth) {
+    using grid::kMaxColumnWidth;
+    return std::max(kMaxColumnWidth,
+                    std::min(viewWidth / 6, kMaxColumnWidth + viewWidth - grid::kLaidOutWidth));
+}
+
 int GridTableLines(int clientHeight) {
     return (clientHeight - kBelowGrid) / grid::kLineHeight;
 }

@@ -35,6 +35,11 @@ inline constexpr int kFootnoteWrapWidth = 210;
 // it, so that longer labels show whole.
 int GridHeaderWidth(int viewWidth, int widestLabel);
 
+// The widest a column's text may be: 62 pixels at the width the grid was laid out for; a wider
+// view lets columns grow with it, up to a sixth of it, so that longer labels and cells show
+// whole and at least four columns stand beside the row headers.
+int GridColumnWidthLimit(int viewWidth);
+
 // Table lines (the header line included) that fit a view of this client height above the
 // buttons and the horizontal bar.
 int GridTableLines(int clientHeight);

@@ -12,8 +12,14 @@ struct Preset {
     int right;
     float ratio;
 };
-// The strip's three buttons, left to right: tree three quarters, half, a quarter.
+// The strip's three buttons on the handheld's strip, left to right: tree three quarters, half,
+// a quarter.
 constexpr Preset kPresets[] = {{195, 205, 0.75f}, {211, 221, 0.5f}, {227, 237, 0.25f}};
+
+// Where `x` on a strip of that width lies on the handheld's strip, seen from the right end.
+int FromTheRightEnd(int x, int stripWidth) {
+    return x - (stripWidth - PaneDivider::kLaidOutWidth);
+}
 
 }  // namespace
 
@@ -33,9 +39,9 @@ int PaneDivider::StripTop(int available) const {
     return DragBase(available) + kTreeTop;
 }
 
-bool PaneDivider::StartsDrag(int x, int y, int available) const {
+bool PaneDivider::StartsDrag(int x, int y, int available, int stripWidth) const {
     const int top = StripTop(available);
-    return x < kPresetsLeft && y >= top && y <= top + kStripHeight;
+    return FromTheRightEnd(x, stripWidth) < kPresetsLeft && y >= top && y <= top + kStripHeight;
 }
 
 void PaneDivider::BeginDrag(int y) {
@@ -51,7 +57,8 @@ void PaneDivider::DragTo(int available, int y) {
     ratio_ = std::clamp(ratio, kMinRatio, kMaxRatio);
 }
 
-bool PaneDivider::TapPreset(int x) {
+bool PaneDivider::TapPreset(int x, int stripWidth) {
+    x = FromTheRightEnd(x, stripWidth);
     for (const Preset& preset : kPresets) {
         if (x >= preset.left && x <= preset.right) {
             ratio_ = preset.ratio;

@@ -265,7 +265,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     // The input panel and the menu bar span the width; the views fill what is above them.
     inputPanel_->SetPanelRect(InputPanelArea(size()));
     if (menuBar_) menuBar_->setGeometry(MenuBarArea(size()));
-    if (event->size() != event->oldSize() && program_.startupStage == kStageViewsReady &&
+    // While the views are being made there is nothing to refit; the intro screen before them
+    // follows the window as the views do after.
+    if (event->size() != event->oldSize() && program_.startupStage != kStageCreatingViews &&
         navigator_)
         navigator_->Refit();
     QWidget::resizeEvent(event);

@@ -22,6 +22,38 @@ std::optional<GoTarget> ParseGoTarget(const std::string& value) {
     return GoTarget{value.substr(0, comma), static_cast<std::uint16_t>(number)};
 }
 
+// The handheld's window is the smallest; the largest keeps a picture at the largest window
+// scale within what an image can hold.
+constexpr WindowSize kSmallestSize{240, 294};
+constexpr int kLargestSide = 4096;
+
+// A side's length: one to four decimal digits, nothing else.
+std::optional<int> ParseSide(std::string_view text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos)
+        return std::nullopt;
+    int value = 0;
+    for (char digit : text) value = value * 10 + (digit - '0');
+    return value;
+}
+
+// "WIDTHxHEIGHT", each side from the handheld's up to the largest.
+std::optional<WindowSize> ParseWindowSize(std::string_view value) {
+    const std::size_t cross = value.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = ParseSide(value.substr(0, cross));
+    const std::optional<int> height = ParseSide(value.substr(cross + 1));
+    if (!width || !height || *width < kSmallestSize.width || *height < kSmallestSize.height ||
+        *width > kLargestSide || *height > kLargestSide)
+        return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+std::string BadWindowSize(std::string_view value) {
+    return "--size takes WIDTHxHEIGHT, from " + std::to_string(kSmallestSize.width) + "x" +
+           std::to_string(kSmallestSize.height) + " to " + std::to_string(kLargestSide) + "x" +
+           std::to_string(kLargestSide) + " (before --scale), not \"" + std::string(value) + "\"";
+}
+
 }  // namespace
 
 ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
@@ -52,6 +84,9 @@ ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
             options.go = ParseGoTarget(*target);
             if (!options.go)
                 options.error = "--go takes LINK or LINK,RECORD with RECORD from 0 to 65535";
+        } else if (auto size = value("--size")) {
+            options.size = ParseWindowSize(*size);
+            if (!options.size) options.error = BadWindowSize(*size);
         } else if (auto factor = value("--scale")) {
             options.scale = ParseWindowScale(*factor);
             if (!options.scale) options.error = BadWindowScale(*factor);
@@ -61,6 +96,7 @@ ReaderOptions ParseReaderOptions(const std::vector<std::string>& args) {
         if (!options.error.empty()) return options;
     }
     if (options.go && !options.screenshot) options.error = "--go needs --screenshot";
+    if (options.size && !options.screenshot) options.error = "--size needs --screenshot";
     return options;
 }
 
@@ -75,6 +111,9 @@ std::string ReaderUsage() {
         "                     opens only when asked for with Ctrl+Shift+K)\n"
         "  --screenshot FILE  start without a display, go to the home page, save the whole\n"
         "                     window as a PNG image in FILE and exit\n"
+        "  --size WxH         with --screenshot: the window W x H pixels large (before\n"
+        "                     --scale; from 240x294, the handheld's screen, to 4096x4096),\n"
+        "                     laid out for that size before the picture is taken\n"
         "  --go LINK[,RECORD] with --screenshot: follow the link address LINK (e.g. L030001)\n"
         "                     after the home page, before the picture is taken; RECORD is a\n"
         "                     second record number (a grid's mode: L140002,2)\n"

@@ -15,6 +15,12 @@ struct GoTarget {
     std::optional<std::uint16_t> secondRecord;
 };
 
+// The size of the main window for a screenshot, in logical pixels (before the window scale).
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The reader's command line.
 struct ReaderOptions {
     bool help = false;
@@ -22,9 +28,10 @@ struct ReaderOptions {
     bool noSip = false;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<GoTarget> go;   // where to go before the screenshot
-    std::optional<double> scale;  // the window scale
-    std::string error;            // non-empty when the command line is wrong
+    std::optional<GoTarget> go;      // where to go before the screenshot
+    std::optional<WindowSize> size;  // the window's size for the screenshot
+    std::optional<double> scale;     // the window scale
+    std::string error;               // non-empty when the command line is wrong
 };
 
 ReaderOptions ParseReaderOptions(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <iostream>
 
 #include "reader/MainWindow.h"
@@ -30,21 +31,37 @@ void GoTo(Navigator& navigator, const GoTarget& target) {
 }  // namespace
 
 int TakeScreenshot(Program& program, MainWindow& window, const std::filesystem::path& file,
-                   const std::optional<GoTarget>& target) {
+                   const std::optional<GoTarget>& target, const std::optional<WindowSize>& size) {
     bool timedOut = false;
     QTimer::singleShot(kStartupTimeoutMs, [&timedOut] { timedOut = true; });
-    // The intro screen's timer event is what brings the home page: wait for events, not time.
-    auto homeShown = [&] {
+    // Waits for events, not time, until `done`; false when the time ran out.
+    auto waitFor = [&timedOut](const auto& done) {
+        while (!done()) {
+            if (timedOut) return false;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    };
+    // The intro screen's timer event is what brings the home page.
+    const bool homeShown = waitFor([&] {
         const Navigator* navigator = window.GetNavigator();
         return navigator && program.startupStage == kStageViewsReady &&
                navigator->CurrentViewCode() == kViewGroups;
-    };
-    while (!homeShown()) {
-        if (timedOut) {
-            std::cerr << "VantrelGuide: the home page did not appear\n";
+    });
+    if (!homeShown) {
+        std::cerr << "VantrelGuide: the home page did not appear\n";
+        return kExitFailure;
+    }
+    if (size) {
+        // As a window manager resizes the window: the size arrives as the window system's
+        // geometry change, and the views lay themselves out again for it.
+        const QSize wanted(size->width, size->height);
+        window.windowHandle()->resize(wanted);
+        if (!waitFor([&] { return window.size() == wanted; })) {
+            std::cerr << "VantrelGuide: the window did not take the size " << size->width << "x"
+                      << size->height << '\n';
             return kExitFailure;
         }
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     if (target) GoTo(*window.GetNavigator(), *target);
     QApplication::processEvents();

@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
                      &QWidget::close);
     if (!window.Create()) return vg::kExitBadDatabase;
     if (options.screenshot)
-        return vg::TakeScreenshot(program, window, *options.screenshot, options.go);
+        return vg::TakeScreenshot(program, window, *options.screenshot, options.go, options.size);
     return app.exec();
 }

@@ -69,27 +69,6 @@ QImage JumpArrow(qreal ratio) {
     return image;
 }
 
-// The strip between the dual list's lists: arrows both ways, for entries that point at their
-// counterparts above and below.
-QImage DualListStrip(qreal ratio) {
-    constexpr int kWidth = 240;
-    constexpr int kHeight = 15;
-    QImage image = Blank(kWidth, kHeight, ratio, QColor(0xdd, 0xe7, 0xf5));
-    QPainter p(&image);
-    p.setPen(kFaceBorder);
-    p.drawLine(0, 0, kWidth - 1, 0);
-    p.drawLine(0, kHeight - 1, kWidth - 1, kHeight - 1);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    for (int x : {100, 132}) {
-        p.drawPolygon(QPolygonF({QPointF(x, 6.5), QPointF(x + 4, 2.5), QPointF(x + 8, 6.5)}));
-        p.drawPolygon(QPolygonF({QPointF(x, 8.5), QPointF(x + 4, 12.5), QPointF(x + 8, 8.5)}));
-    }
-    p.fillRect(QRectF(113, 7, 14, 1), kInk);
-    return image;
-}
-
 }  // namespace
 
 QImage BarBitmap(int id, qreal ratio) {
@@ -110,8 +89,6 @@ QImage BarBitmap(int id, qreal ratio) {
             return BarLogo(ratio);
         case kBmpJumpArrow:
             return JumpArrow(ratio);
-        case kBmpDualListStrip:
-            return DualListStrip(ratio);
         default:
             return {};
     }

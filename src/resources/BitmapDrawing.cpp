@@ -11,6 +11,7 @@
 #include "resources/DialogButtons.h"
 #include "resources/GridMarkers.h"
 #include "resources/HomeButtons.h"
+#include "resources/StripBitmaps.h"
 
 namespace vg {
 
@@ -219,29 +220,6 @@ QImage HomeButtonFace(int index, bool pressed, qreal ratio) {
     return image;
 }
 
-// The divider strip of the tree with a pane: a grip in the middle of the draggable part and, at
-// x 195, 211 and 227, the buttons that give the tree three quarters, half and a quarter.
-QImage DividerStrip(qreal ratio) {
-    constexpr int kWidth = 240;
-    constexpr int kHeight = 15;
-    QImage image = Blank(kWidth, kHeight, ratio, QColor(0xd8, 0xd8, 0xd8));
-    QPainter p(&image);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(0, 0, kWidth - 1, 0);
-    p.drawLine(0, kHeight - 1, kWidth - 1, kHeight - 1);
-    p.setPen(kInk);
-    for (int line = 0; line < 3; ++line) p.drawLine(82, 5 + 2 * line, 112, 5 + 2 * line);
-    const int shares[] = {3, 2, 1};  // quarters of the button given to the tree
-    for (int button = 0; button < 3; ++button) {
-        const int left = 195 + 16 * button;
-        p.setPen(kFaceBorder);
-        p.setBrush(Qt::white);
-        p.drawRect(left, 2, 10, 10);
-        p.fillRect(left + 1, 3, 9, 2 * shares[button] + 1, kInk);
-    }
-    return image;
-}
-
 }  // namespace
 
 QImage DrawBitmap(int id, qreal ratio) {
@@ -255,7 +233,8 @@ QImage DrawBitmap(int id, qreal ratio) {
         case kBmpHomePicture:
             return HomePicture(ratio);
         case kBmpDivider:
-            return DividerStrip(ratio);
+        case kBmpDualListStrip:
+            return DrawStrip(id, kStripLaidOutWidth, ratio);
         case kBmpDialogSave:
         case kBmpDialogSavePressed:
         case kBmpDialogCancel:
@@ -267,7 +246,6 @@ QImage DrawBitmap(int id, qreal ratio) {
             return DrawGridMarker(QColor(0x99, 0xCC, 0xFF), ratio);
         case kBmpSaveButton:
         case kBmpSaveButtonPressed:
-        case kBmpDualListStrip:
         case kBmpBarLogo:
         case kBmpDeleteButtonPressed:
         case kBmpDeleteButton:

@@ -5,6 +5,7 @@
 
 #include "resources/BitmapDrawing.h"
 #include "resources/PrerenderedBitmaps.h"
+#include "resources/StripBitmaps.h"
 
 namespace vg {
 
@@ -36,6 +37,18 @@ QPixmap LoadBitmap(int id) {
     bitmap = QPixmap::fromImage(image.isNull() ? DrawBitmap(id, ratio) : image);
     if (!bitmap.isNull()) QPixmapCache::insert(key, bitmap);
     return bitmap;
+}
+
+QPixmap LoadStrip(int id, int width) {
+    if (width <= kStripLaidOutWidth) return LoadBitmap(id);
+    // Drawn once for each width the window takes, and kept while a resize comes back to it.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QString key = QStringLiteral("vg-strip-%1-%2@%3").arg(id).arg(width).arg(ratio);
+    QPixmap strip;
+    if (QPixmapCache::find(key, &strip)) return strip;
+    strip = QPixmap::fromImage(DrawStrip(id, width, ratio));
+    if (!strip.isNull()) QPixmapCache::insert(key, strip);
+    return strip;
 }
 
 }  // namespace vg

@@ -13,7 +13,7 @@ enum BitmapId : int {
     kBmpHomePicture = 164,     // 240 x 268
     kBmpSaveButton = 263,      // 46 x 18 bottom-bar button faces from here on
     kBmpSaveButtonPressed = 264,
-    kBmpDualListStrip = 269,     // 240 x 15
+    kBmpDualListStrip = 269,     // 240 x 15; it and the divider span wider views (LoadStrip)
     kBmpGridMarkerYellow = 276,  // 5 x 5 marks of clipped grid texts
     kBmpGridMarkerBlue = 277,
     kBmpBarLogo = 278,  // 40 x 13
@@ -35,5 +35,9 @@ inline constexpr int kMenuBarImageSize = 16;
 
 // A null pixmap for a number the program has no bitmap for. Needs a running QGuiApplication.
 QPixmap LoadBitmap(int id);
+
+// A strip bitmap (StripBitmaps.h) as wide as the view shows it: the bitmap itself at the
+// handheld's width, drawn for the width otherwise.
+QPixmap LoadStrip(int id, int width);
 
 }  // namespace vg

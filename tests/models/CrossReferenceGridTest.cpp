@@ -23,6 +23,24 @@ TEST(CrossReferenceGrid, TableLinesFitTheViewAboveTheButtons) {
     EXPECT_EQ(GridTableLines(285), 13);
 }
 
+// The row headers' column and the columns' widest text: the handheld's at its width, growing
+// with a wider view up to a third and a sixth of it.
+TEST(CrossReferenceGrid, HeadersAndColumnsWidenWithTheView) {
+    const struct {
+        int viewWidth;
+        int widestLabel;
+        int headerWidth;
+        int columnLimit;
+    } cases[] = {
+        {240, 200, 68, 62},  {241, 200, 69, 62},    {241, 10, 68, 62},     {480, 200, 160, 80},
+        {480, 100, 106, 80}, {1024, 200, 206, 170}, {1024, 400, 341, 170}, {1920, 900, 640, 320},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridHeaderWidth(c.viewWidth, c.widestLabel), c.headerWidth) << c.viewWidth;
+        EXPECT_EQ(GridColumnWidthLimit(c.viewWidth), c.columnLimit) << c.viewWidth;
+    }
+}
+
 struct ScrollCase {
     ScrollCode code;
     int position;

@@ -180,8 +180,11 @@ TEST(PaneDivider, KeepsTheRatioInRangeAndPlacesTheStrip) {
 
     PaneDivider divider(0.45f);
     EXPECT_EQ(divider.TreeHeight(200), 82);
-    EXPECT_TRUE(divider.StartsDrag(100, divider.StripTop(200), 200));
-    EXPECT_FALSE(divider.StartsDrag(195, divider.StripTop(200), 200));
+    EXPECT_TRUE(divider.StartsDrag(100, divider.StripTop(200), 200, 240));
+    EXPECT_FALSE(divider.StartsDrag(195, divider.StripTop(200), 200, 240));
+    // A wider strip drags everywhere left of its buttons, which end it as on the handheld.
+    EXPECT_TRUE(divider.StartsDrag(978, divider.StripTop(200), 200, 1024));
+    EXPECT_FALSE(divider.StartsDrag(979, divider.StripTop(200), 200, 1024));
     divider.BeginDrag(100);
     divider.DragTo(200, 300);
     EXPECT_FLOAT_EQ(divider.Ratio(), 0.75f);
@@ -202,11 +205,16 @@ TEST(PaneDivider, KeepsTheRatioInRangeAndPlacesTheStrip) {
 
     const struct {
         int x;
+        int stripWidth;
         bool hits;
         float ratio;
-    } taps[] = {{195, true, 0.75f}, {206, false, 0.75f}, {221, true, 0.5f}, {237, true, 0.25f}};
+    } taps[] = {
+        {195, 240, true, 0.75f},  {206, 240, false, 0.75f},  {221, 240, true, 0.5f},
+        {237, 240, true, 0.25f},  {195, 1024, false, 0.25f}, {979, 1024, true, 0.75f},
+        {1005, 1024, true, 0.5f}, {1022, 1024, false, 0.5f}, {1021, 1024, true, 0.25f},
+    };
     for (const auto& tap : taps) {
-        EXPECT_EQ(divider.TapPreset(tap.x), tap.hits) << tap.x;
+        EXPECT_EQ(divider.TapPreset(tap.x, tap.stripWidth), tap.hits) << tap.x;
         EXPECT_FLOAT_EQ(divider.Ratio(), tap.ratio) << tap.x;
     }
 }

@@ -22,6 +22,7 @@
 #include "resources/HomeButtons.h"
 #include "resources/MenuDefinition.h"
 #include "resources/PrerenderedBitmaps.h"
+#include "resources/StripBitmaps.h"
 #include "support/TempDir.h"
 
 namespace vg {
@@ -134,6 +135,42 @@ TEST(Bitmaps, SizesAndFaces) {
     const HomeButtonFaces m = HomeButtonFacesOf(12);
     EXPECT_EQ(LoadBitmap(m.normal).toImage().pixelColor(3, 11), QColor(Qt::white));
     EXPECT_EQ(LoadBitmap(m.pressed).toImage().pixelColor(3, 11), QColor(0xbf, 0xdf, 0xff));
+}
+
+// The strips drawn wider than the handheld's 240 pixels: their edge lines and plain fill run
+// across, the marks of the middle stay in the middle, the divider's buttons end it at the right.
+TEST(Bitmaps, StripsSpanAnyWidth) {
+    const struct {
+        int id;
+        int markLeft;  // the middle's marks on the handheld's strip
+        int markRight;
+        int rightEnd;  // pixels at the right kept as they are
+    } strips[] = {{kBmpDivider, 82, 113, kDividerPresetsWidth}, {kBmpDualListStrip, 100, 140, 0}};
+    for (const auto& strip : strips) {
+        const QImage handheld = DrawBitmap(strip.id, 1);
+        ASSERT_EQ(handheld.size(), QSize(240, 15)) << strip.id;
+        EXPECT_EQ(DrawStrip(strip.id, 240, 1), handheld) << strip.id;
+        EXPECT_EQ(LoadStrip(strip.id, 240).toImage(), LoadBitmap(strip.id).toImage());
+        const QImage plain = handheld.copy(0, 0, 1, 15);
+        for (int width : {241, 480, 1024, 1920}) {
+            SCOPED_TRACE(testing::Message() << strip.id << " at " << width);
+            const QImage wide = DrawStrip(strip.id, width, 1);
+            ASSERT_EQ(wide.size(), QSize(width, 15));
+            EXPECT_EQ(LoadStrip(strip.id, width).size(), QSize(width, 15));
+            const int markWidth = strip.markRight - strip.markLeft;
+            const int markLeft = (width - strip.rightEnd - markWidth) / 2;
+            EXPECT_EQ(wide.copy(markLeft, 0, markWidth, 15),
+                      handheld.copy(strip.markLeft, 0, markWidth, 15));
+            EXPECT_EQ(wide.copy(width - strip.rightEnd, 0, strip.rightEnd, 15),
+                      handheld.copy(240 - strip.rightEnd, 0, strip.rightEnd, 15));
+            for (int x = 0; x < width - strip.rightEnd; ++x) {
+                if (x < markLeft || x >= markLeft + markWidth) {
+                    ASSERT_EQ(wide.copy(x, 0, 1, 15), plain) << "column " << x;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(DrawStrip(kBmpHomePicture, 480, 1).isNull());
 }
 
 // The build draws the bitmaps ahead; what a window shows must be what the drawing code makes.

@@ -182,5 +182,48 @@ TEST(ReaderOptions, CommandLine) {
         EXPECT_FALSE(ParseReaderOptions(wrong).error.empty());
 }
 
+TEST(ReaderOptions, TheWindowSizeOfAScreenshot) {
+    const struct {
+        const char* value;
+        int width;  // 0: refused
+        int height;
+    } cases[] = {
+        {"1024x768", 1024, 768},
+        {"240x294", 240, 294},
+        {"4096x4096", 4096, 4096},
+        {"0480x0640", 480, 640},
+        {"239x294", 0, 0},
+        {"240x293", 0, 0},
+        {"4097x768", 0, 0},
+        {"1024x4097", 0, 0},
+        {"1024X768", 0, 0},
+        {"1024x", 0, 0},
+        {"x768", 0, 0},
+        {"1024x768x2", 0, 0},
+        {"+1024x768", 0, 0},
+        {"1024 x 768", 0, 0},
+        {"-300x300", 0, 0},
+        {"", 0, 0},
+        {"99999999999999999999x300", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const ReaderOptions options =
+            ParseReaderOptions({"--screenshot", "a.png", "--size", c.value});
+        if (c.width == 0) {
+            EXPECT_FALSE(options.size) << c.value;
+            EXPECT_NE(options.error.find("--size"), std::string::npos) << c.value;
+            EXPECT_EQ(options.error.find('\n'), std::string::npos) << c.value;
+            continue;
+        }
+        EXPECT_TRUE(options.error.empty()) << c.value << ": " << options.error;
+        ASSERT_TRUE(options.size) << c.value;
+        EXPECT_EQ(options.size->width, c.width) << c.value;
+        EXPECT_EQ(options.size->height, c.height) << c.value;
+    }
+    EXPECT_EQ(ParseReaderOptions({"--screenshot=a.png", "--size=480x640"}).size->height, 640);
+    EXPECT_FALSE(ParseReaderOptions({"--size", "480x640"}).error.empty());
+    EXPECT_FALSE(ParseReaderOptions({"--screenshot", "a.png", "--size"}).error.empty());
+}
+
 }  // namespace
 }  // namespace vg

@@ -88,5 +88,30 @@ TEST_F(WindowScaleTest, ABadFactorIsRefusedInOneLine) {
     EXPECT_TRUE(QImage(Path("bad.png")).isNull());  // nothing was started
 }
 
+// A picture at a window size is that size times the scale, laid out for it: the menu bar's exit
+// button still ends it at the right.
+TEST_F(WindowScaleTest, AScreenshotAtASizeIsThatSizeTimesTheScale) {
+    const QStringList scale{QStringLiteral("--scale"), QStringLiteral("1.5")};
+    const QImage handheld = Screenshot(scale);
+    const QImage large =
+        Screenshot(scale + QStringList{QStringLiteral("--size"), QStringLiteral("480x640")});
+    ASSERT_EQ(handheld.size(), QSize(360, 441));
+    ASSERT_EQ(large.size(), QSize(720, 960));
+    const QSize exitButton(33, 39);  // 22 x 26 at 1.5
+    const QPoint corner(exitButton.width(), exitButton.height());
+    EXPECT_EQ(large.copy(QRect(QPoint(720, 960) - corner, exitButton)),
+              handheld.copy(QRect(QPoint(360, 441) - corner, exitButton)));
+
+    for (const char* size : {"200x294", "480"}) {
+        EXPECT_EQ(Run({QStringLiteral("--size"), QString::fromLatin1(size),
+                       QStringLiteral("--screenshot"), Path("bad.png")}),
+                  64)
+            << size;
+        EXPECT_EQ(errors_.count('\n'), 1) << errors_.constData();
+        EXPECT_TRUE(errors_.contains(size)) << errors_.constData();
+    }
+    EXPECT_TRUE(QImage(Path("bad.png")).isNull());
+}
+
 }  // namespace
 }  // namespace vg

@@ -20,11 +20,14 @@
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
+#include "support/LayoutChecks.h"
 #include "support/ReaderFixture.h"
+#include "views/common/FixedForm.h"
 #include "views/common/TitleStrip.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/figure/FigureView.h"
 #include "views/history/HistoryView.h"
+#include "views/intro/IntroScreen.h"
 
 namespace vg {
 namespace {
@@ -126,6 +129,8 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                             << shown[i]->objectName().toStdString() << " over "
                             << shown[j]->objectName().toStdString();
             }
+            test::ExpectTextsWholeWhereTheyFit(&view);
+            test::ExpectStripsSpanTheView(&view);
             // Forms laid out for the handheld stand in the middle across, and down where the
             // whole picture is a form.
             const int left = std::max((size.width() - 240) / 2, 0);
@@ -152,9 +157,48 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                 const int header = grid->Geometry().HeaderWidth();
                 if (size.width() == 240) EXPECT_EQ(header, 68);
                 EXPECT_LE(header, std::max(68, size.width() / 3));
+                // Columns widen with the view, so that labels with room show whole.
+                const int limit = std::max(62, size.width() / 6);
+                const GridRange columns = grid->Geometry().ShownColumns();
+                for (int c = columns.first; c <= columns.last; ++c) {
+                    const HeaderEntry& label = grid->Table().ColumnHeader(c);
+                    if (!label.visible) continue;
+                    EXPECT_LE(grid->Geometry().ColumnWidth(c), limit) << c;
+                    if (label.labelWidth > 0 && label.labelWidth <= limit)
+                        EXPECT_FALSE(label.truncated) << c;
+                }
             }
         }
     }
+}
+
+// The intro screen follows the window while it shows, as a window manager that maximises the
+// window at once resizes it: it fills the view, its picture centred; and however often the
+// window changes, the home page comes when the intro screen's time is up.
+TEST(ViewLayoutIntroTest, TheIntroScreenFollowsTheWindowWhileItShows) {
+    test::ReaderFixture reader(ReadHandbookSource(VG_SAMPLE_SOURCE), false);
+    ASSERT_TRUE(reader.Create());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader.window()));
+    Navigator& nav = reader.navigator();
+    auto& intro = *nav.Find<IntroScreen>();
+    for (const QSize view : kRects) {
+        SCOPED_TRACE(std::to_string(view.width()) + "x" + std::to_string(view.height()));
+        const QSize size = view + QSize(0, kMenuBarHeight);
+        reader.window().windowHandle()->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.window().size() == size; }));
+        ASSERT_EQ(nav.CurrentViewCode(), kViewIntro);
+        EXPECT_EQ(intro.geometry(), QRect(QPoint(0, 0), view));
+        const QWidget* picture = FindControl<QLabel>(&intro, IntroScreen::kPictureId);
+        EXPECT_EQ(picture->geometry(), QRect(FixedForm::CentredOrigin(view), QSize(240, 268)));
+        EXPECT_TRUE(intro.TimerActive());
+    }
+    // Resizes every 100 ms for twice the intro's time do not hold the home page back.
+    for (int i = 0; i < 2 * IntroScreen::kTimerPeriodMs / 100; ++i) {
+        reader.window().windowHandle()->resize(kRects[i % 5] + QSize(0, kMenuBarHeight));
+        QTest::qWait(100);
+        if (nav.CurrentViewCode() == kViewGroups) break;
+    }
+    EXPECT_EQ(nav.CurrentViewCode(), kViewGroups);
 }
 
 // A grid scrolled to its end, fitted to a taller and wider view and back: the positions stay

@@ -3,10 +3,7 @@
 // texts whole where there is room, and the view keeps what the person chose in it.
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
 #include <QListWidget>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -16,12 +13,13 @@
 
 #include "authoring/HandbookSource.h"
 #include "models/History.h"
-#include "pages/PlaceView.h"
 #include "platform/ControlId.h"
+#include "platform/Screen.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "reader/Program.h"
 #include "resources/MenuDefinition.h"
+#include "support/LayoutChecks.h"
 #include "support/ReaderFixture.h"
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
@@ -40,6 +38,7 @@
 #include "views/lists/FakeListView.h"
 #include "views/notes/NoteForm.h"
 #include "views/notes/NotesPage.h"
+#include "views/search/SearchView.h"
 #include "views/tree/TableTreeView.h"
 #include "views/treehtml/TreeHtmlView.h"
 
@@ -54,23 +53,30 @@ constexpr int kEdgeReach = 5;
 struct ViewCase {
     const char* name;
     const char* link;
-    // The place view the link shows and the window it shows in.
-    std::function<PlaceView*(Navigator&)> view;
+    // The window the link's view shows in.
     std::function<QWidget*(Navigator&)> window;
     // Whether a tap on a row only selects it, so that the view has a choice to keep.
     bool tapRow = false;
+    // What brings the view to what it shows for good, when that takes more than the link.
+    std::function<void(QWidget*)> settle = nullptr;
 };
 
 template <class View>
 ViewCase Case(const char* name, const char* link, bool tapRow = false) {
-    return {name, link, [](Navigator& nav) -> PlaceView* { return nav.Find<View>(); },
-            [](Navigator& nav) -> QWidget* { return nav.Find<View>(); }, tapRow};
+    return {name, link, [](Navigator& nav) -> QWidget* { return nav.Find<View>(); }, tapRow};
+}
+
+// The search view once its index is built, with the results of a query.
+void SearchForPneumonia(QWidget* view) {
+    auto& search = *static_cast<SearchView*>(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.IndexReady(); }, 60000));
+    search.SetQuery(QStringLiteral("pneumonia"));
+    ASSERT_GT(search.Answer().hits.size(), 1u);
 }
 
 std::vector<ViewCase> Cases() {
     return {
-        {"page", "L0b0002", [](Navigator& nav) -> PlaceView* { return nav.Html(); },
-         [](Navigator& nav) -> QWidget* { return nav.Html(); }},
+        {"page", "L0b0002", [](Navigator& nav) -> QWidget* { return nav.Html(); }},
         Case<TableTreeView>("tree", "L070001"),
         Case<TreeHtmlView>("tree with pane", "L0e0001"),
         Case<CrossReferenceTreeView>("table tree", "L140000"),
@@ -78,12 +84,13 @@ std::vector<ViewCase> Cases() {
         Case<KeyView>("key", "L340000", true),
         Case<DualList>("dual list", "L2e0001", true),
         {"bookmarks", "L3c0000",
-         [](Navigator& nav) -> PlaceView* { return nav.Find<BookmarksPage>(); },
          [](Navigator& nav) -> QWidget* { return &nav.Find<BookmarksPage>()->Page(); }},
-        {"notes", "L3d0000", [](Navigator& nav) -> PlaceView* { return nav.Find<NotesPage>(); },
+        {"notes", "L3d0000",
          [](Navigator& nav) -> QWidget* { return &nav.Find<NotesPage>()->Page(); }},
-        {"note form", "L3e0001", [](Navigator& nav) -> PlaceView* { return nav.Find<NoteForm>(); },
+        {"note form", "L3e0001",
          [](Navigator& nav) -> QWidget* { return &nav.Find<NoteForm>()->Form(); }},
+        {"search", "L3f0000", [](Navigator& nav) -> QWidget* { return nav.Find<SearchView>(); },
+         false, SearchForPneumonia},
     };
 }
 
@@ -132,47 +139,6 @@ Snapshot Take(QWidget* view) {
     return s;
 }
 
-std::string ToStdString(const QString& text) {
-    return text.toStdString();
-}
-
-// Texts that fit their control's width show whole: tree labels within the viewport, list rows
-// without an ellipsis, titles on one line without a cut.
-void ExpectTextsWholeWhereTheyFit(QWidget* view) {
-    for (QTreeWidget* tree : view->findChildren<QTreeWidget*>()) {
-        if (!tree->isVisible()) continue;
-        const int room = tree->viewport()->width();
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QRect cell = tree->visualItemRect(*it);
-            if (cell.isEmpty() || !tree->viewport()->rect().intersects(cell)) continue;
-            const int needs = cell.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
-            if (needs + 8 <= room)
-                EXPECT_LE(cell.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0)),
-                          tree->viewport()->width())
-                    << ToStdString((*it)->text(0));
-        }
-        if (tree->header()->length() <= room)
-            EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
-    }
-    for (QListWidget* list : view->findChildren<QListWidget*>()) {
-        if (!list->isVisible()) continue;
-        const int margins =
-            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-        for (int i = 0; i < list->count(); ++i) {
-            const QString text = list->item(i)->text();
-            const int room = list->visualItemRect(list->item(i)).width() - margins;
-            if (list->fontMetrics().horizontalAdvance(text) + 4 <=
-                list->viewport()->width() - margins)
-                EXPECT_LE(list->fontMetrics().horizontalAdvance(text), room) << ToStdString(text);
-        }
-    }
-    for (TitleStrip* title : view->findChildren<TitleStrip*>()) {
-        if (!title->isVisible()) continue;
-        if (title->fontMetrics().horizontalAdvance(title->Text()) + 8 <= title->width())
-            EXPECT_FALSE(title->IsCutShort()) << ToStdString(title->Text());
-    }
-}
-
 // A tap, through the window, on the second row of the view's first list.
 void TapSecondRow(QWidget* view) {
     auto* rows = view->findChild<FakeListView*>()->findChild<QListWidget*>();
@@ -196,11 +162,13 @@ class ViewRectTest : public ::testing::TestWithParam<QSize> {
         reader_ = nullptr;
     }
 
-    // Lays the view on screen out again for a view rectangle of `size`, as a changed window
-    // does.
-    static void Refit(PlaceView& view, QSize size) {
-        reader_->program().viewRect = QRect(QPoint(0, 0), size);
-        view.Refit();
+    // Gives the window room for a view `size` large above the menu bar, as a window manager
+    // resizes it: the view on screen lays itself out again for it.
+    static void Refit(QSize size) {
+        const QSize window = size + QSize(0, kMenuBarHeight);
+        reader_->window().windowHandle()->resize(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader_->window().size() == window; }));
+        // What the new layout asked for (scroll bars, list rows) is done before anyone looks.
         QCoreApplication::processEvents();
     }
 
@@ -215,16 +183,16 @@ TEST_P(ViewRectTest, EveryViewFillsTheRectangleAsOnTheHandheld) {
     for (const ViewCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         nav.FollowLink(c.link);
-        PlaceView& place = *c.view(nav);
         QWidget* view = c.window(nav);
-        Refit(place, kHandheld);
+        Refit(kHandheld);
         ASSERT_TRUE(view->isVisible());
+        if (c.settle) c.settle(view);
         if (c.tapRow) TapSecondRow(view);
         const Snapshot before = Take(view);
         const QSize handheld = view->size();
         const int entries = nav.History()->Model().EntryCount();
 
-        Refit(place, size);
+        Refit(size);
         const Snapshot after = Take(view);
         const QSize now = view->size();
         // The index leaves the bar's room below it; every other view fills the rectangle.
@@ -251,14 +219,15 @@ TEST_P(ViewRectTest, EveryViewFillsTheRectangleAsOnTheHandheld) {
                       before.overlapping.end())
                 << pair.first->metaObject()->className() << " over "
                 << pair.second->metaObject()->className();
-        ExpectTextsWholeWhereTheyFit(view);
+        test::ExpectTextsWholeWhereTheyFit(view);
+        test::ExpectStripsSpanTheView(view);
         EXPECT_EQ(after.treeSelections, before.treeSelections);
         EXPECT_EQ(after.listSelections, before.listSelections);
         EXPECT_EQ(after.documentRevisions, before.documentRevisions) << "the page was loaded again";
         EXPECT_EQ(nav.History()->Model().EntryCount(), entries);
 
         // Back at the handheld's size every child is where it was.
-        Refit(place, kHandheld);
+        Refit(kHandheld);
         const Snapshot again = Take(view);
         EXPECT_EQ(again.children, before.children);
     }
@@ -308,7 +277,7 @@ TEST_P(ViewRectTest, TheJumpAndHistoryListsKeepToTheViewRectangle) {
         EXPECT_EQ(over->width(), size.width());
         const QRect at(list->mapTo(over->parentWidget(), QPoint(0, 0)), list->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), size).adjusted(0, 0, 0, 20).contains(at)) << at.x();
-        ExpectTextsWholeWhereTheyFit(over);
+        test::ExpectTextsWholeWhereTheyFit(over);
     };
 
     ComboPopup& jump = nav.Bar()->JumpList();

@@ -6,6 +6,7 @@
 #include "platform/ControlId.h"
 #include "platform/QtText.h"
 #include "resources/Bitmaps.h"
+#include "resources/StripBitmaps.h"
 #include "views/common/QtFontMetrics.h"
 #include "views/common/ShownBitmap.h"
 #include "views/common/TitleStrip.h"
@@ -21,8 +22,7 @@ DualList::DualList(ViewContext& context, QWidget* parent)
       upper_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)),
       lower_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)) {
     SetControlId(strip_, kStripId);
-    ShowBitmap(*strip_, kBmpDualListStrip);
-    strip_->resize(strip_->pixmap().size());
+    ShowStrip(*strip_, kBmpDualListStrip);
     SetControlId(titleBar_, kTitleBarId);
     titleBar_->setFont(context.fonts.titleFont);
     for (FakeListView* list : {upper_, lower_}) list->SetFont(context.fonts.normalFont);
@@ -57,7 +57,7 @@ void DualList::Show(int command) {
         titleBar_->setGeometry(-1, -1, width + 2, kTitleStripHeight);
         titleBar_->show();
         const int half = (height - 17) / 2;
-        strip_->setGeometry(0, half + 10, width, 15);
+        strip_->setGeometry(0, half + 10, width, kStripHeight);
         upper_->SetBounds(0, 17, width, half + 10);
         upper_->Show(1);
         lower_->SetBounds(0, half + 25, width, height);

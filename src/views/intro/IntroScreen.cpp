@@ -9,8 +9,10 @@
 
 namespace vg {
 
+// White around the picture, as around the home page's: the home page that follows only adds
+// its buttons, at any window size.
 IntroScreen::IntroScreen(const ViewContext& context, QWidget* parent)
-    : ViewWindow(context, parent, QStringLiteral("t_intro"), Qt::black) {
+    : ViewWindow(context, parent, QStringLiteral("t_intro"), Qt::white) {
     auto* picture = new QLabel(this);
     SetControlId(picture, kPictureId);
     ShowBitmap(*picture, kBmpHomePicture);
@@ -23,7 +25,16 @@ void IntroScreen::Show(int command) {
     else
         timer_.stop();
     ViewWindow::Show(command);
-    if (command != 0) picture_.MoveTo(*this, FixedForm::CentredOrigin(size()));
+    if (command != 0) LayOut();
+}
+
+void IntroScreen::Refit() {
+    ViewWindow::Show(1);
+    LayOut();
+}
+
+void IntroScreen::LayOut() {
+    picture_.MoveTo(*this, FixedForm::CentredOrigin(size()));
 }
 
 void IntroScreen::timerEvent(QTimerEvent* event) {

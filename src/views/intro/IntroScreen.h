@@ -19,6 +19,9 @@ class IntroScreen : public ViewWindow {
 
     // Showing starts the timer; hiding stops it.
     void Show(int command) override;
+    // A window resized while the intro screen shows: the picture is centred again, and the
+    // timer runs on as it was.
+    void Refit() override;
     bool TimerActive() const { return timer_.isActive(); }
 
   signals:
@@ -29,6 +32,8 @@ class IntroScreen : public ViewWindow {
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    void LayOut();
+
     QBasicTimer timer_;
     // The picture, centred in the view as on the home page.
     FixedForm picture_;

@@ -38,7 +38,9 @@ KeyView::KeyView(ViewContext& context, QWidget* parent)
       findBox_(new QLineEdit(this)),
       meaningBox_(MakeStatic(this, kMeaningBoxId, QString())) {
     titleBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // A font whose whole line, descenders too, fits inside the 17-pixel bar's border.
+    // A framed label sets its text half an "x" below the frame, which pushes the line's foot out
+    // of the bar: the small font's line fits inside the frame only from right under it.
+    titleBar_->setIndent(0);
     titleBar_->setFont(context.fonts.smallFont);
     Colour(titleBar_, Qt::white, Qt::black);
     Colour(findLabel_, Qt::black, Qt::white);
@@ -88,7 +90,7 @@ void KeyView::Refit() {
 void KeyView::LayOut() {
     const int width = this->width();
     const int height = this->height();
-    titleBar_->setGeometry(0, 0, width, 17);
+    titleBar_->setGeometry(0, 0, width, kTitleBarHeight);
     findLabel_->setGeometry(1, 19, 30, 18);
     findBox_->setGeometry(32, 18, width - 33, 18);
     list_->SetBounds(1, 37, width - 1, height - 34);

@@ -18,6 +18,7 @@ class KeyView : public ViewWindow {
     Q_OBJECT
   public:
     static constexpr int kTitleBarId = 1001;
+    static constexpr int kTitleBarHeight = 17;
     static constexpr int kFindLabelId = 1002;
     static constexpr int kFindBoxId = 1003;
     static constexpr int kMeaningBoxId = 1004;

@@ -36,7 +36,7 @@ TreeHtmlView::TreeHtmlView(ViewContext& context, QWidget* parent)
     tree_->SetClosesPathOnClear(true);
     SetControlId(pane_, kPaneId);
     SetControlId(strip_, kDividerId);
-    ShowBitmap(*strip_, kBmpDivider);
+    ShowStrip(*strip_, kBmpDivider);
     // Presses on the strip are the view's: they drag the divider or hit a preset.
     strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(pane_, &HtmlViewer::hotspot, this,
@@ -152,7 +152,7 @@ void TreeHtmlView::mousePressEvent(QMouseEvent* event) {
         title_.Press(at);
         return;
     }
-    if (divider_.StartsDrag(at.x(), at.y(), availableHeight_)) {
+    if (divider_.StartsDrag(at.x(), at.y(), availableHeight_, width())) {
         divider_.BeginDrag(at.y());
         dragging_ = true;
     }
@@ -172,7 +172,7 @@ void TreeHtmlView::mouseReleaseEvent(QMouseEvent* event) {
         Show(1, false);
         return;
     }
-    divider_.TapPreset(event->position().toPoint().x());
+    divider_.TapPreset(event->position().toPoint().x(), width());
     Show(1, false);
 }
 

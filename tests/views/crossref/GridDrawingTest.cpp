@@ -190,7 +190,7 @@ class GridDrawingTest : public ::testing::Test {
         QTest::mouseRelease(&window(), Qt::MiddleButton, {}, InWindow(&view(), moves.back()));
     }
     void Wheel(QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint at = InWindow(&view(), {120, 100});
+        const QPoint at = InWindow(&view(), {view().width() / 2, 100});
         QWheelEvent event(at, window().mapToGlobal(at), {}, angle, Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&window(), &event);
@@ -238,9 +238,12 @@ class GridDrawingTest : public ::testing::Test {
         Click(button->rect().center(), button);
     }
 
-    // One random step of what a person does with the grid.
+    // One random step of what a person does with the grid, at places that follow the grid's
+    // geometry: its row headers' column, its width and its lines.
     std::string Step(Dice& dice) {
         const int lines = view().TableLines();
+        const int header = view().Geometry().HeaderWidth();
+        const int width = view().width();
         switch (dice.Below(16)) {
             case 0: {
                 const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
@@ -278,18 +281,20 @@ class GridDrawingTest : public ::testing::Test {
                 return "wheel with Shift";
             case 9:
             case 10: {
-                const QPoint from(dice.Between(70, 200), dice.Between(40, 18 * lines));
+                const QPoint from(dice.Between(header + 2, width - 40),
+                                  dice.Between(40, 18 * lines));
                 std::vector<QPoint> moves;
                 for (int i = dice.Between(1, 3); i > 0; --i)
-                    moves.push_back({dice.Between(0, 230), dice.Between(20, 18 * lines + 10)});
+                    moves.push_back(
+                        {dice.Between(0, width - 10), dice.Between(20, 18 * lines + 10)});
                 Pan(from, moves);
                 return "pan";
             }
             case 11:
-                Click({dice.Between(2, 66), dice.Between(35, 18 * lines + 14)});
+                Click({dice.Between(2, header - 2), dice.Between(35, 18 * lines + 14)});
                 return "row header tap";
             case 12:
-                Click({dice.Between(70, 220), dice.Between(17, 32)});
+                Click({dice.Between(header + 2, width - 20), dice.Between(17, 32)});
                 return "column header tap";
             case 13:
                 Button(dice.Below(3) ? CrossReferenceView::kCompareId
@@ -302,7 +307,7 @@ class GridDrawingTest : public ::testing::Test {
                 return "font size";
             }
             default:
-                if (dice.Below(2)) Click({30, 24});  // the corner: every header on or off
+                if (dice.Below(2)) Click({header / 2, 24});  // the corner: every header on or off
                 return "corner tap";
         }
     }
@@ -390,13 +395,31 @@ TEST_F(GridDrawingTest, AFiveHundredByHundredGridDrawsTheSameWhateverThePath) {
 }
 
 // In a desktop-sized view: more lines and columns, a wider header column, the same drawing.
+// Each check draws the whole large view afresh, five times the handheld's pixels, so fewer runs
+// keep the test as short as the others.
 TEST_F(GridDrawingTest, AGridInALargeViewDrawsTheSameWhateverThePath) {
     const QSize size(1024, 742);
     UseViewSize(size);
     OpenGrid(CellsField("P_01"));
     ASSERT_EQ(view().size(), size);
     ASSERT_GT(view().Geometry().HeaderWidth(), grid::kHeaderWidth);
-    RunSequences(CellsField("P_01"), 1024742, 20, kSteps);
+    RunSequences(CellsField("P_01"), 1024742, kSequences / 5, kSteps);
+
+    // A link in a cell, right of the widened row headers, opens its footnote.
+    OpenGrid(CellsField("P_01"));
+    const int read = footnotes_.read;
+    const LinkSpan* link = nullptr;
+    const GridRange rows = view().Geometry().ShownRows();
+    const GridRange columns = view().Geometry().ShownColumns();
+    for (int r = rows.first; r < rows.last && !link; ++r)
+        for (int c = columns.first; c <= columns.last && !link; ++c)
+            if (!view().Table().Cell(r, c).links.empty())
+                link = &view().Table().Cell(r, c).links.front();
+    ASSERT_TRUE(link);
+    Click({(link->hot.left + link->hot.right) / 2,
+           grid::kStripTop + (link->hot.top + link->hot.bottom) / 2});
+    EXPECT_EQ(footnotes_.read, read + 1);
+    EXPECT_TRUE(ShowsWhatADrawingFromScratchShows());
 }
 
 // A cell text far wider than its column starts left of the picture's edge; a page to the left

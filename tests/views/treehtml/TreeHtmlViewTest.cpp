@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -242,6 +243,33 @@ TEST_F(TreeHtmlOnScreenTest, TheDividerFollowsThePointerBackFromItsLimit) {
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, InWindow(&view(), {100, grabbed + 20}));
     // Within the pixel the ratio's rounding may take.
     EXPECT_NEAR(view().Pane().geometry().top() - 16 + 5, grabbed + 20, 1);
+}
+
+// In a desktop-wide window the divider spans the view, drags anywhere left of its buttons, and
+// the buttons end it at the right as on the handheld.
+TEST_F(TreeHtmlOnScreenTest, AWideDividerKeepsItsButtonsAtItsRightEnd) {
+    window().resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader_.window().width() == 1024; }));
+    nav().FollowLink("L0e0000");
+    const auto* strip = FindControl<QLabel>(&view(), TreeHtmlView::kDividerId);
+    ASSERT_EQ(strip->width(), 1024);
+    EXPECT_EQ(strip->pixmap().deviceIndependentSize().toSize(), strip->size());
+    const struct {
+        int x;
+        float ratio;
+    } presets[] = {{1024 - 45, 0.75f}, {1024 - 29, 0.5f}, {1024 - 3, 0.25f}};
+    for (const auto& preset : presets) {
+        const QPoint at = InWindow(&view(), {preset.x, strip->geometry().center().y()});
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+        EXPECT_FLOAT_EQ(view().DividerRatio(), preset.ratio) << preset.x;
+    }
+    // A drag from the middle of the strip, where on the handheld the buttons would be.
+    const int top = FindControl<QLabel>(&view(), TreeHtmlView::kDividerId)->y();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, InWindow(&view(), {600, top + 5}));
+    QTest::mouseMove(&window(), InWindow(&view(), {600, top + 105}));
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, InWindow(&view(), {600, top + 105}));
+    EXPECT_NEAR(FindControl<QLabel>(&view(), TreeHtmlView::kDividerId)->y(), top + 100, 1);
+    EXPECT_GT(view().DividerRatio(), 0.25f);
 }
 
 }  // namespace

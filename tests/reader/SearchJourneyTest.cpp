@@ -44,6 +44,25 @@ QPoint LinkPoint(const HtmlViewer& viewer, const QString& href) {
     return {-1, -1};
 }
 
+// Notes whether the search view's progress bar came on screen while the index was still being
+// built. Watched as it happens: on a small handbook the build can end while the key that
+// opened the view is still being handled, so a look afterwards may come too late.
+class ProgressWatch : public QObject {
+  public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    bool shownWhileBuilding = false;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* bar = qobject_cast<QProgressBar*>(object);
+        auto* view = bar ? qobject_cast<SearchView*>(bar->parentWidget()) : nullptr;
+        if (view && bar->isVisible() && !view->IndexReady()) shownWhileBuilding = true;
+        return false;
+    }
+};
+
 // A person's way through search: keys and taps go to the reader's top-level window, as the
 // window system delivers them.
 class SearchJourney : public ::testing::Test {
@@ -72,12 +91,13 @@ class SearchJourney : public ::testing::Test {
 };
 
 TEST_F(SearchJourney, CtrlShiftFTypeEnterOpensThePlaceWithTheWordsMarked) {
+    ProgressWatch watch;
     QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(reader_.navigator().CurrentViewCode(), kViewSearch);
     // While the index is built a progress bar stands in for the count.
     auto* progress = FindControl<QProgressBar>(&Search(), SearchView::kProgressId);
     ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(watch.shownWhileBuilding);
     WaitForIndex();
     EXPECT_FALSE(progress->isVisible());
 

@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
+#include "platform/TabOrder.h"
 #include "reader/MainWindow.h"
 #include "reader/Program.h"
 #include "resources/Bitmaps.h"
@@ -104,76 +105,19 @@ void Navigator::CreateViews() {
     auto& groups = Add(kViewGroups, std::make_unique<GroupsView>(program_, mainWindow_));
     QObject::connect(&groups, &GroupsView::pageRequested, &groups,
                      [this](const std::string& name) { OpenNamedPage(name); });
+    // A letter opens the index with the letter typed and its first entry selected.
+    QObject::connect(&groups, &GroupsView::letterChosen, &groups, [this](const QString& letter) {
+        OpenNamedPage(PageDirectory::kIndex);
+        bar_->SetSearchText(letter, true);
+        Wanted<IndexView>(kViewIndex).Search(letter);
+    });
 
     // After the history in the table, so it goes first and hands its divider ratio back to the
     // settings the history then writes.
-    auto& treeHtml = Add(kViewTreeHtml, std::make_unique<TreeHtmlView>(program_, mainWindow_));
-    treeHtml.SetHistoryTitlePrefix(true);
-    QObject::connect(&treeHtml, &TreeHtmlView::sectionsChanged, bar_.get(),
-                     [this](const std::vector<std::string>& sections) {
-                         if (sections.empty())
-                             bar_->ClearSections();
-                         else
-                             bar_->LoadSections(sections);
-                     });
-    QObject::connect(bar_.get(), &BottomBar::jumpChosen, &treeHtml, &TreeHtmlView::GoToAnchor);
-    QObject::connect(&treeHtml, &TreeHtmlView::historyEntryAdded, &treeHtml,
-                     [this](const std::string& title, int tableField, std::uint16_t record) {
-                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
-                                                    std::nullopt);
-                     });
-    QObject::connect(&treeHtml, &TreeHtmlView::linkFollowed, &treeHtml,
-                     [this, &treeHtml](const std::string& link) {
-                         FollowLink(link);
-                         // A link that showed no other view must not leave a blank screen.
-                         if (currentViewCode_ == kViewTreeHtml && !treeHtml.isVisible())
-                             treeHtml.Show(1, false);
-                     });
+    AddLater(kViewTreeHtml, &Navigator::MakeTreeHtml);
 
     for (ComposerRow& row : MakePageComposers(program_.database, *html_))
         Add(row.viewCode, std::move(row.composer));
-
-    auto& tableTree = Add(kViewTableTree, std::make_unique<TableTreeView>(program_, mainWindow_));
-    QObject::connect(&tableTree, &TableTreeView::historyEntryAdded, &tableTree,
-                     [this](const std::string& title, int tableField, std::uint16_t record) {
-                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
-                                                    std::nullopt);
-                     });
-    QObject::connect(&tableTree, &TableTreeView::linkFollowed, &tableTree,
-                     [this](const std::string& link) { FollowLink(link); });
-    QObject::connect(&tableTree, &TableTreeView::placeRequested, &tableTree,
-                     [this](int tableField, std::uint16_t record) {
-                         Navigate(tableField, std::span(&record, 1), std::nullopt, true);
-                     });
-
-    Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
-
-    auto& grid =
-        Add(kViewCrossReference, std::make_unique<CrossReferenceView>(program_, mainWindow_));
-
-    auto& pep = Add(kViewPepDecision, std::make_unique<PepDecisionView>(program_, mainWindow_));
-    QObject::connect(&pep, &PepDecisionView::linkFollowed, &pep,
-                     [this](const std::string& link) { FollowLink(link); });
-
-    textDialog_ = std::make_unique<TextDialog>(mainWindow_, program_.fonts);
-    grid.SetTextDialog(textDialog_.get());
-
-    auto& calculator =
-        Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));
-    QObject::connect(&calculator, &CrClCalculator::placeRecorded, &calculator,
-                     [this](const std::string& title, const PlaceRequest& place) {
-                         history_->Model().AddEntry(title, place.tableField, place.records,
-                                                    std::nullopt);
-                     });
-    QObject::connect(&calculator, &CrClCalculator::currentPlaceReplaced, &calculator,
-                     [this](const PlaceRequest& place) {
-                         history_->Model().ReplaceCurrent(std::nullopt, true, true,
-                                                          place.tableField, place.records);
-                     });
-    QObject::connect(&calculator, &CrClCalculator::placeRequested, &calculator,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-    QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
-                     [this](bool open) { ShowInputPanel(open); });
     Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
         const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
         const std::optional<CrClInputs> inputs =
@@ -181,33 +125,17 @@ void Navigator::CreateViews() {
         return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
     };
 
-    auto& crossReferenceTree = Add(kViewCrossReferenceTree,
-                                   std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));
-    crossReferenceTree.SetTitleFont(program_.fonts.titleFont);
-    QObject::connect(
-        &crossReferenceTree, &CrossReferenceTreeView::historyEntryAdded, &crossReferenceTree,
-        [this](const std::string& title, const PlaceRequest& place) {
-            history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
-        });
-    QObject::connect(&crossReferenceTree, &CrossReferenceTreeView::gridRequested,
-                     &crossReferenceTree,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-
-    auto& index = Add(kViewIndex, std::make_unique<IndexView>(program_, mainWindow_));
-    QObject::connect(&index, &IndexView::placeRequested, &index,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-    QObject::connect(bar_.get(), &BottomBar::searchChanged, &index, &IndexView::Search);
-    index.SetSearchBox(bar_->SearchBox());
-    // A letter opens the index with the letter typed and its first entry selected.
-    QObject::connect(&groups, &GroupsView::letterChosen, &groups,
-                     [this, &index](const QString& letter) {
-                         OpenNamedPage(PageDirectory::kIndex);
-                         bar_->SetSearchText(letter, true);
-                         index.Search(letter);
-                     });
+    AddLater(kViewTableTree, &Navigator::MakeTableTree);
+    AddLater(kViewDualList, &Navigator::MakeDualList);
+    AddLater(kViewCrossReference, &Navigator::MakeCrossReference);
+    AddLater(kViewPepDecision, &Navigator::MakePepDecision);
+    AddLater(kViewCalculator, &Navigator::MakeCalculator);
+    AddLater(kViewCrossReferenceTree, &Navigator::MakeCrossReferenceTree);
+    AddLater(kViewIndex, &Navigator::MakeIndex);
 
     // The user's lists come after the history in the table, so they compact their files before
-    // it goes; the note form goes before the notes page whose list it fills.
+    // it goes; the note form goes before the notes page whose list it fills. They are made at
+    // once: what is wrong with their files is told as the reader starts.
     auto& bookmarks = Add(
         kViewBookmarks, std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
     QObject::connect(&bookmarks, &BookmarksPage::placeRequested, &bookmarks,
@@ -235,26 +163,179 @@ void Navigator::CreateViews() {
     QObject::connect(&noteForm, &NoteForm::saveRequested, bar_.get(), &BottomBar::saveClicked);
     QObject::connect(&noteForm, &NoteForm::leaveRequested, bar_.get(), &BottomBar::cancelClicked);
 
-    Add(kViewFigure, std::make_unique<FigureView>(program_, mainWindow_));
-
-    Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
-
-    auto& search = Add(kViewSearch, std::make_unique<SearchView>(program_, mainWindow_));
-    QObject::connect(&search, &SearchView::resultChosen, &search,
-                     [this](const PlaceRequest& place, const std::string& title,
-                            const QStringList& words) { OpenSearchResult(place, title, words); });
-    QObject::connect(&index, &IndexView::searchAllRequested, &index,
-                     [this, &search](const QString& text) {
-                         OpenNamedPage(PageDirectory::kSearch);
-                         search.SetQuery(text);
-                     });
-    // The notes index follows every note saved or deleted.
-    QObject::connect(bar_.get(), &BottomBar::saveClicked, &search, &SearchView::NotesChanged);
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, &search, &SearchView::NotesChanged);
+    AddLater(kViewFigure, &Navigator::MakeFigure);
+    AddLater(kViewKey, &Navigator::MakeKey);
+    AddLater(kViewSearch, &Navigator::MakeSearch);
+    // The notes index follows every note saved or deleted, once the search view is there: it
+    // reads the notes as it is made. It hears of a change after the list has made it.
+    const auto notesChanged = [this] {
+        if (auto* search = Find<SearchView>()) search->NotesChanged();
+    };
+    QObject::connect(bar_.get(), &BottomBar::saveClicked, bar_.get(), notesChanged);
+    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(), notesChanged);
 
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
     if (program_.settings.fontSize != 0) SetFontSize(program_.settings.fontSize);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeTreeHtml() {
+    auto treeHtml = std::make_unique<TreeHtmlView>(program_, mainWindow_);
+    TreeHtmlView* view = treeHtml.get();
+    view->SetHistoryTitlePrefix(true);
+    QObject::connect(view, &TreeHtmlView::sectionsChanged, bar_.get(),
+                     [this](const std::vector<std::string>& sections) {
+                         if (sections.empty())
+                             bar_->ClearSections();
+                         else
+                             bar_->LoadSections(sections);
+                     });
+    QObject::connect(bar_.get(), &BottomBar::jumpChosen, view, &TreeHtmlView::GoToAnchor);
+    QObject::connect(view, &TreeHtmlView::historyEntryAdded, view,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &TreeHtmlView::linkFollowed, view,
+                     [this, view](const std::string& link) {
+                         FollowLink(link);
+                         // A link that showed no other view must not leave a blank screen.
+                         if (currentViewCode_ == kViewTreeHtml && !view->isVisible())
+                             view->Show(1, false);
+                     });
+    return treeHtml;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeTableTree() {
+    auto tableTree = std::make_unique<TableTreeView>(program_, mainWindow_);
+    TableTreeView* view = tableTree.get();
+    QObject::connect(view, &TableTreeView::historyEntryAdded, view,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &TableTreeView::linkFollowed, view,
+                     [this](const std::string& link) { FollowLink(link); });
+    QObject::connect(view, &TableTreeView::placeRequested, view,
+                     [this](int tableField, std::uint16_t record) {
+                         Navigate(tableField, std::span(&record, 1), std::nullopt, true);
+                     });
+    return tableTree;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeDualList() {
+    return std::make_unique<DualList>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCrossReference() {
+    auto grid = std::make_unique<CrossReferenceView>(program_, mainWindow_);
+    textDialog_ = std::make_unique<TextDialog>(mainWindow_, program_.fonts);
+    grid->SetTextDialog(textDialog_.get());
+    return grid;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakePepDecision() {
+    auto pep = std::make_unique<PepDecisionView>(program_, mainWindow_);
+    QObject::connect(pep.get(), &PepDecisionView::linkFollowed, pep.get(),
+                     [this](const std::string& link) { FollowLink(link); });
+    return pep;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCalculator() {
+    auto calculator = std::make_unique<CrClCalculator>(program_, mainWindow_);
+    CrClCalculator* view = calculator.get();
+    QObject::connect(view, &CrClCalculator::placeRecorded, view,
+                     [this](const std::string& title, const PlaceRequest& place) {
+                         history_->Model().AddEntry(title, place.tableField, place.records,
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &CrClCalculator::currentPlaceReplaced, view,
+                     [this](const PlaceRequest& place) {
+                         history_->Model().ReplaceCurrent(std::nullopt, true, true,
+                                                          place.tableField, place.records);
+                     });
+    QObject::connect(view, &CrClCalculator::placeRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    QObject::connect(view, &CrClCalculator::inputPanelWanted, view,
+                     [this](bool open) { ShowInputPanel(open); });
+    return calculator;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCrossReferenceTree() {
+    auto crossReferenceTree = std::make_unique<CrossReferenceTreeView>(program_, mainWindow_);
+    CrossReferenceTreeView* view = crossReferenceTree.get();
+    view->SetTitleFont(program_.fonts.titleFont);
+    QObject::connect(view, &CrossReferenceTreeView::historyEntryAdded, view,
+                     [this](const std::string& title, const PlaceRequest& place) {
+                         history_->Model().AddEntry(title, place.tableField, place.records,
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &CrossReferenceTreeView::gridRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    return crossReferenceTree;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeIndex() {
+    auto index = std::make_unique<IndexView>(program_, mainWindow_);
+    IndexView* view = index.get();
+    QObject::connect(view, &IndexView::placeRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    QObject::connect(bar_.get(), &BottomBar::searchChanged, view, &IndexView::Search);
+    view->SetSearchBox(bar_->SearchBox());
+    QObject::connect(view, &IndexView::searchAllRequested, view, [this](const QString& text) {
+        OpenNamedPage(PageDirectory::kSearch);
+        Wanted<SearchView>(kViewSearch).SetQuery(text);
+    });
+    return index;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeFigure() {
+    return std::make_unique<FigureView>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeKey() {
+    return std::make_unique<KeyView>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeSearch() {
+    auto search = std::make_unique<SearchView>(program_, mainWindow_);
+    QObject::connect(search.get(), &SearchView::resultChosen, search.get(),
+                     [this](const PlaceRequest& place, const std::string& title,
+                            const QStringList& words) { OpenSearchResult(place, title, words); });
+    return search;
+}
+
+PlaceView* Navigator::Wanted(int code) {
+    for (ViewRow& row : views_) {
+        if (row.code != code) continue;
+        if (!row.view && row.make) {
+            row.view = (this->*row.make)();
+            if (program_.settings.fontSize != 0) ApplyFontSize(*row.view);
+            KeepTabOrder(row);
+        }
+        return row.view.get();
+    }
+    return nullptr;
+}
+
+void Navigator::KeepTabOrder(const ViewRow& made) {
+    auto* widget = dynamic_cast<QWidget*>(made.view.get());
+    if (!widget) return;
+    // At start the bar and the HTML view were made first, then the table's views in its order
+    // (the intro screen before them takes no focus).
+    QWidget* after = nullptr;
+    const auto passing = [&after](QWidget* above) {
+        if (!above) return;
+        if (const std::vector<QWidget*> stops = TabStops(*above); !stops.empty())
+            after = stops.back();
+    };
+    passing(bar_.get());
+    passing(html_.get());
+    for (const ViewRow& row : views_) {
+        if (&row == &made) break;
+        passing(dynamic_cast<QWidget*>(row.view.get()));
+    }
+    if (after) PlaceInTabOrder(TabStops(*widget), after);
 }
 
 void Navigator::OnIntroTimeUp() {
@@ -361,7 +442,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     }
     // A view the reader does not have yet, or one with nothing to show for the place, shows
     // nothing and records nothing: Back must not lead to the page already on screen.
-    PlaceView* view = ViewOf(row.viewCode);
+    PlaceView* view = Wanted(row.viewCode);
     if (!view) return std::nullopt;
     // The calculator and the note form come up with the panel open for their edits, before
     // they are laid out.
@@ -469,11 +550,12 @@ void Navigator::Arrange(int viewCode, bool resized) {
     if (viewCode != kArrangeRefit) mainWindow_->setFocus();
     if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
-    PlaceView* shown = code == kViewNone ? nullptr : ViewOf(code);
+    PlaceView* shown = code == kViewNone ? nullptr : Wanted(code);
     // The page composers share the HTML view: the one about to be shown is not hidden first,
     // so its page is laid out once.
     for (const ViewRow& row : views_)
-        if (row.view.get() != shown && !(shown && row.view->Surface() == shown->Surface())) {
+        if (row.view && row.view.get() != shown &&
+            !(shown && row.view->Surface() == shown->Surface())) {
             Leave(row.code);
             row.view->Show(0);
         }
@@ -503,14 +585,24 @@ void Navigator::SetFontSize(int size) {
     if (size != -1 && size != 1) size = 0;
     program_.settings.fontSize = size;
     program_.fonts.SetContentHeight(ContentFontHeight(size));
-    if (auto* treeHtml = Find<TreeHtmlView>()) treeHtml->ApplyFontSize();
-    if (auto* tableTree = Find<TableTreeView>()) tableTree->SetTreeFont(program_.fonts.contentFont);
+    // The views that exist are told in this order; a view made later fits itself as it is made.
+    for (int code : {kViewTreeHtml, kViewTableTree})
+        if (PlaceView* view = ViewOf(code)) ApplyFontSize(*view);
     if (html_) html_->ApplyZoom();
-    if (auto* pep = Find<PepDecisionView>()) pep->ApplyZoom();
-    if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
-    if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
-        crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
-    if (auto* grid = Find<CrossReferenceView>()) grid->ApplyFontSize();
+    for (int code : {kViewPepDecision, kViewIndex, kViewCrossReferenceTree, kViewCrossReference})
+        if (PlaceView* view = ViewOf(code)) ApplyFontSize(*view);
+}
+
+void Navigator::ApplyFontSize(PlaceView& view) {
+    const SharedFonts& fonts = program_.fonts;
+    if (auto* treeHtml = dynamic_cast<TreeHtmlView*>(&view)) treeHtml->ApplyFontSize();
+    if (auto* tableTree = dynamic_cast<TableTreeView*>(&view))
+        tableTree->SetTreeFont(fonts.contentFont);
+    if (auto* pep = dynamic_cast<PepDecisionView*>(&view)) pep->ApplyZoom();
+    if (auto* index = dynamic_cast<IndexView*>(&view)) index->ApplyFont(fonts.linkFont);
+    if (auto* crossReferenceTree = dynamic_cast<CrossReferenceTreeView*>(&view))
+        crossReferenceTree->SetTreeFont(fonts.contentFont);
+    if (auto* grid = dynamic_cast<CrossReferenceView*>(&view)) grid->ApplyFontSize();
 }
 
 }  // namespace vg

@@ -67,8 +67,9 @@ class Navigator {
     HtmlView* Html() const { return html_.get(); }
     HistoryView* History() const { return history_; }
     BottomBar* Bar() const { return bar_.get(); }
-    // The view of that class in the view table; null until created (the intro screen exists
-    // from construction, the others from CreateViews).
+    // The view of that class in the view table; null until made. The intro screen exists from
+    // construction; the history, the home page, the page composers and the user's lists from
+    // CreateViews; every other view from the first time it is wanted.
     template <class View>
     View* Find() const {
         for (const ViewRow& row : views_)
@@ -77,9 +78,12 @@ class Navigator {
     }
 
   private:
+    using ViewMaker = std::unique_ptr<PlaceView> (Navigator::*)();
     struct ViewRow {
         int code;  // the Arrange code that shows the view; kViewNone for the history list
         std::unique_ptr<PlaceView> view;
+        // Makes and wires the view the first time it is wanted; null for a view made at once.
+        ViewMaker make = nullptr;
     };
 
     template <class View>
@@ -88,7 +92,35 @@ class Navigator {
         views_.push_back({code, std::move(view)});
         return added;
     }
+    // A row whose view is made when it is first wanted; the row keeps its place in the table,
+    // so the order in which Arrange hides the views and the destructor deletes them stands.
+    void AddLater(int code, ViewMaker make) { views_.push_back({code, nullptr, make}); }
+    // The view of that code if it has been made.
     PlaceView* ViewOf(int code) const;
+    // The view of that code, made (with its wiring, the current fonts and its place in the tab
+    // order) if it does not exist yet; null when the reader has no such view.
+    PlaceView* Wanted(int code);
+    template <class View>
+    View& Wanted(int code) {
+        return dynamic_cast<View&>(*Wanted(code));
+    }
+    // The views made when first wanted, each with its wiring.
+    std::unique_ptr<PlaceView> MakeTreeHtml();
+    std::unique_ptr<PlaceView> MakeTableTree();
+    std::unique_ptr<PlaceView> MakeDualList();
+    std::unique_ptr<PlaceView> MakeCrossReference();
+    std::unique_ptr<PlaceView> MakePepDecision();
+    std::unique_ptr<PlaceView> MakeCalculator();
+    std::unique_ptr<PlaceView> MakeCrossReferenceTree();
+    std::unique_ptr<PlaceView> MakeIndex();
+    std::unique_ptr<PlaceView> MakeFigure();
+    std::unique_ptr<PlaceView> MakeKey();
+    std::unique_ptr<PlaceView> MakeSearch();
+    // A view made late takes the place in the tab order that it had when every view was made
+    // at start, in the order of the table: after the controls of the views above it.
+    void KeepTabOrder(const ViewRow& made);
+    // Gives a view the content font or zoom of the display size chosen.
+    void ApplyFontSize(PlaceView& view);
     void OnIntroTimeUp();
     // Shows the page of a route; returns the title for the history, or nothing when the
     // route's rule records no history entry or nothing was shown.

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/PrivateFont.h"
 
@@ -27,28 +28,44 @@ int LineHeight(const QRawFont& face) {
     return static_cast<int>(std::lround(face.ascent())) +
            static_cast<int>(std::lround(face.descent()));
 }
+
+// Sizes cell fonts: the largest size whose line fits the cell, shrinking a pixel at a time.
+// Measuring a size through a QFont sets up a font engine for it, each at the cost of a search
+// of the font configuration, and the first also the chain of fallback faces a drawn font
+// needs. Here each weight's face is taken once, alone, as a raw font, and re-sized for every
+// size tried, which measures the same for a small part of that.
+class CellFontSizer {
+  public:
+    QFont Make(int cellHeight, bool bold, bool underline) {
+        std::optional<QRawFont>& face = faces_[bold ? 1 : 0];
+        // At the size the search usually ends at (the handheld's face is about an eighth
+        // taller in its line than in its letters).
+        if (!face) face = FaceAlone(std::max(kSmallestPixels, cellHeight * 7 / 8), bold);
+        const auto fits = [&](int pixels) {
+            face->setPixelSize(pixels);
+            // A face that cannot be re-sized (no font file at all) is measured the slow way.
+            if (!face->isValid())
+                return QFontMetrics(PlainFont(pixels, bold)).height() <= cellHeight;
+            return LineHeight(*face) <= cellHeight;
+        };
+        int pixels = cellHeight;
+        while (pixels > kSmallestPixels && !fits(pixels)) --pixels;
+        return PlainFont(pixels, bold, underline);
+    }
+
+  private:
+    static QRawFont FaceAlone(int pixels, bool bold) {
+        QFont font = PlainFont(pixels, bold);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return QRawFont::fromFont(font);
+    }
+
+    std::optional<QRawFont> faces_[2];  // regular and bold, each taken when first needed
+};
 }  // namespace
 
 QFont MakeCellFont(int cellHeight, bool bold, bool underline) {
-    QFont font = PlainFont(cellHeight, bold, underline);
-    // The size is the largest whose line fits, shrinking a pixel at a time. Measuring a size
-    // through a QFont sets up a font engine for it, at the cost of a search of the font
-    // configuration each; the face taken once as a raw font and re-sized measures the same for
-    // a small part of that. It is taken at the size the search usually ends at (the handheld's
-    // face is about an eighth taller in its line than in its letters), whose engine the font
-    // then uses anyway.
-    QRawFont face =
-        QRawFont::fromFont(PlainFont(std::max(kSmallestPixels, cellHeight * 7 / 8), bold));
-    const auto fits = [&](int pixels) {
-        face.setPixelSize(pixels);
-        // A face that cannot be re-sized (no font file at all) is measured the slow way.
-        if (!face.isValid()) return QFontMetrics(PlainFont(pixels, bold)).height() <= cellHeight;
-        return LineHeight(face) <= cellHeight;
-    };
-    int pixels = cellHeight;
-    while (pixels > kSmallestPixels && !fits(pixels)) --pixels;
-    font.setPixelSize(pixels);
-    return font;
+    return CellFontSizer().Make(cellHeight, bold, underline);
 }
 
 int ContentFontHeight(int fontSize) {
@@ -67,16 +84,18 @@ SharedFonts::SharedFonts()
       gridPen(QColor(0x78, 0x78, 0x78), 1) {}
 
 void SharedFonts::Create() {
-    contentFont = MakeCellFont(16);
-    smallFont = MakeCellFont(15);
-    titleFont = MakeCellFont(15, true);
-    normalFont = MakeCellFont(16);
-    linkFont = MakeCellFont(16, false, true);
+    CellFontSizer sizer;
+    contentFont = sizer.Make(16, false, false);
+    smallFont = sizer.Make(15, false, false);
+    titleFont = sizer.Make(15, true, false);
+    normalFont = sizer.Make(16, false, false);
+    linkFont = sizer.Make(16, false, true);
 }
 
 void SharedFonts::SetContentHeight(int pixels) {
-    contentFont = MakeCellFont(pixels);
-    linkFont = MakeCellFont(pixels, false, true);
+    CellFontSizer sizer;
+    contentFont = sizer.Make(pixels, false, false);
+    linkFont = sizer.Make(pixels, false, true);
 }
 
 }  // namespace vg

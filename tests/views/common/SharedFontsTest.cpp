@@ -39,6 +39,19 @@ TEST(MakeCellFont, PicksTheSizeOfTheShrinkingSearch) {
                     << "height " << cellHeight << (bold ? " bold" : "")
                     << (privateFace ? "" : " without the font file");
             }
+        // The shared fonts size several heights on one face.
+        SharedFonts fonts;
+        fonts.Create();
+        EXPECT_EQ(fonts.contentFont.pixelSize(), ShrinkingSearch(16, false));
+        EXPECT_EQ(fonts.smallFont.pixelSize(), ShrinkingSearch(15, false));
+        EXPECT_EQ(fonts.titleFont.pixelSize(), ShrinkingSearch(15, true));
+        EXPECT_EQ(fonts.normalFont.pixelSize(), ShrinkingSearch(16, false));
+        EXPECT_EQ(fonts.linkFont.pixelSize(), ShrinkingSearch(16, false));
+        for (int cellHeight : {14, 18, 16}) {
+            fonts.SetContentHeight(cellHeight);
+            EXPECT_EQ(fonts.contentFont.pixelSize(), ShrinkingSearch(cellHeight, false));
+            EXPECT_EQ(fonts.linkFont.pixelSize(), ShrinkingSearch(cellHeight, false));
+        }
     }
 }
 

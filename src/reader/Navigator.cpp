@@ -26,11 +26,13 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
+#include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewMessage.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/duallist/DualList.h"
+#include "views/edit/EditView.h"
 #include "views/figure/FigureView.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
@@ -87,15 +89,6 @@ Navigator::~Navigator() {
 }
 
 void Navigator::CreateViews() {
-    bar_ = std::make_unique<BottomBar>(program_, mainWindow_);
-    QObject::connect(bar_.get(), &BottomBar::searchFocused, bar_.get(), [this] {
-        if (program_.inputPanel) program_.inputPanel->Show();
-    });
-
-    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.titleFont);
-    QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
-                     [this](const std::string& link) { FollowLink(link); });
-
     history_ = &Add(kViewNone, std::make_unique<HistoryView>(program_, mainWindow_));
     QObject::connect(history_, &HistoryView::goToRequested, history_,
                      [this](const HistoryEntry& entry) {
@@ -108,89 +101,114 @@ void Navigator::CreateViews() {
     // A letter opens the index with the letter typed and its first entry selected.
     QObject::connect(&groups, &GroupsView::letterChosen, &groups, [this](const QString& letter) {
         OpenNamedPage(PageDirectory::kIndex);
-        bar_->SetSearchText(letter, true);
+        WantedBar().SetSearchText(letter, true);
         Wanted<IndexView>(kViewIndex).Search(letter);
     });
 
     // After the history in the table, so it goes first and hands its divider ratio back to the
     // settings the history then writes.
-    AddLater(kViewTreeHtml, &Navigator::MakeTreeHtml);
+    AddLater(kViewTreeHtml, [this] { return MakeTreeHtml(); });
 
-    for (ComposerRow& row : MakePageComposers(program_.database, *html_))
-        Add(row.viewCode, std::move(row.composer));
-    Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
-        const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
-        const std::optional<CrClInputs> inputs =
-            FindCrClInputs(history_->Model(), result, table ? *table + 1 : 0);
-        return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
-    };
+    for (int code : kPageComposerCodes) AddLater(code, [this, code] { return MakeComposer(code); });
 
-    AddLater(kViewTableTree, &Navigator::MakeTableTree);
-    AddLater(kViewDualList, &Navigator::MakeDualList);
-    AddLater(kViewCrossReference, &Navigator::MakeCrossReference);
-    AddLater(kViewPepDecision, &Navigator::MakePepDecision);
-    AddLater(kViewCalculator, &Navigator::MakeCalculator);
-    AddLater(kViewCrossReferenceTree, &Navigator::MakeCrossReferenceTree);
-    AddLater(kViewIndex, &Navigator::MakeIndex);
+    AddLater(kViewTableTree, [this] { return MakeTableTree(); });
+    AddLater(kViewDualList, [this] { return MakeDualList(); });
+    AddLater(kViewCrossReference, [this] { return MakeCrossReference(); });
+    AddLater(kViewPepDecision, [this] { return MakePepDecision(); });
+    AddLater(kViewCalculator, [this] { return MakeCalculator(); });
+    AddLater(kViewCrossReferenceTree, [this] { return MakeCrossReferenceTree(); });
+    AddLater(kViewIndex, [this] { return MakeIndex(); });
 
     // The user's lists come after the history in the table, so they compact their files before
-    // it goes; the note form goes before the notes page whose list it fills. They are made at
-    // once: what is wrong with their files is told as the reader starts.
+    // it goes; the note form goes before the notes page whose list it fills. The lists are made
+    // at once: what is wrong with their files is told as the reader starts.
     auto& bookmarks = Add(
         kViewBookmarks, std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
     QObject::connect(&bookmarks, &BookmarksPage::placeRequested, &bookmarks,
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     auto& notes = Add(kViewNoteList, std::make_unique<NotesPage>(program_, mainWindow_));
-    auto& noteForm = Add(kViewNoteForm, std::make_unique<NoteForm>(program_, mainWindow_, notes));
+    AddLater(kViewNoteForm, [this] { return MakeNoteForm(); });
     QObject::connect(&notes, &NotesPage::noteChosen, &notes, [this](int row) {
         OpenNoteForm(PageDirectory::kNotes, static_cast<std::uint16_t>(row + 1));
     });
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(), [this, &bookmarks, &notes] {
-        if (bar_->CurrentMode() == BottomBar::kModeBookmarks)
-            bookmarks.DeleteChecked();
-        else if (bar_->CurrentMode() == BottomBar::kModeNotes)
-            notes.DeleteChecked();
-    });
-    QObject::connect(bar_.get(), &BottomBar::addClicked, bar_.get(), [this, &noteForm] {
-        noteForm.PrepareNewNote(0);
-        OpenNoteForm(PageDirectory::kNewNote, 0);
-    });
-    QObject::connect(bar_.get(), &BottomBar::saveClicked, bar_.get(), [this, &noteForm] {
-        if (noteForm.SaveNote()) LeaveNoteForm();
-    });
-    QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
-                     [this] { LeaveNoteForm(); });
-    QObject::connect(&noteForm, &NoteForm::saveRequested, bar_.get(), &BottomBar::saveClicked);
-    QObject::connect(&noteForm, &NoteForm::leaveRequested, bar_.get(), &BottomBar::cancelClicked);
 
-    AddLater(kViewFigure, &Navigator::MakeFigure);
-    AddLater(kViewKey, &Navigator::MakeKey);
-    AddLater(kViewSearch, &Navigator::MakeSearch);
-    // The notes index follows every note saved or deleted, once the search view is there: it
-    // reads the notes as it is made. It hears of a change after the list has made it.
-    const auto notesChanged = [this] {
-        if (auto* search = Find<SearchView>()) search->NotesChanged();
-    };
-    QObject::connect(bar_.get(), &BottomBar::saveClicked, bar_.get(), notesChanged);
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(), notesChanged);
+    AddLater(kViewFigure, [this] { return MakeFigure(); });
+    AddLater(kViewKey, [this] { return MakeKey(); });
+    AddLater(kViewSearch, [this] { return MakeSearch(); });
 
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
     if (program_.settings.fontSize != 0) SetFontSize(program_.settings.fontSize);
 }
 
+HtmlView& Navigator::WantedHtml() {
+    if (html_) return *html_;
+    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.titleFont);
+    QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
+                     [this](const std::string& link) { FollowLink(link); });
+    if (program_.settings.fontSize != 0) html_->ApplyZoom();
+    KeepTabOrder(html_.get());
+    return *html_;
+}
+
+BottomBar& Navigator::WantedBar() {
+    if (bar_) return *bar_;
+    bar_ = std::make_unique<BottomBar>(program_, mainWindow_);
+    BottomBar* bar = bar_.get();
+    QObject::connect(bar, &BottomBar::searchFocused, bar, [this] {
+        if (program_.inputPanel) program_.inputPanel->Show();
+    });
+    QObject::connect(bar, &BottomBar::deleteClicked, bar, [this, bar] {
+        if (bar->CurrentMode() == BottomBar::kModeBookmarks)
+            Wanted<BookmarksPage>(kViewBookmarks).DeleteChecked();
+        else if (bar->CurrentMode() == BottomBar::kModeNotes)
+            Wanted<NotesPage>(kViewNoteList).DeleteChecked();
+    });
+    QObject::connect(bar, &BottomBar::addClicked, bar, [this] {
+        Wanted<NoteForm>(kViewNoteForm).PrepareNewNote(0);
+        OpenNoteForm(PageDirectory::kNewNote, 0);
+    });
+    QObject::connect(bar, &BottomBar::saveClicked, bar, [this] {
+        if (Wanted<NoteForm>(kViewNoteForm).SaveNote()) LeaveNoteForm();
+    });
+    QObject::connect(bar, &BottomBar::cancelClicked, bar, [this] { LeaveNoteForm(); });
+    // The notes index follows every note saved or deleted, once the search view is there (it
+    // reads the notes as it is made), after the list has changed.
+    const auto notesChanged = [this] {
+        if (auto* search = Find<SearchView>()) search->NotesChanged();
+    };
+    QObject::connect(bar, &BottomBar::saveClicked, bar, notesChanged);
+    QObject::connect(bar, &BottomBar::deleteClicked, bar, notesChanged);
+    KeepTabOrder(bar);
+    return *bar;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeComposer(int code) {
+    std::unique_ptr<PageComposer> composer =
+        MakePageComposer(code, program_.database, WantedHtml());
+    if (auto* result = dynamic_cast<CrClResultPage*>(composer.get()))
+        result->extrasOf = [this](const CrClResult& crCl) {
+            const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
+            const std::optional<CrClInputs> inputs =
+                FindCrClInputs(history_->Model(), crCl, table ? *table + 1 : 0);
+            return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
+        };
+    return composer;
+}
+
 std::unique_ptr<PlaceView> Navigator::MakeTreeHtml() {
     auto treeHtml = std::make_unique<TreeHtmlView>(program_, mainWindow_);
     TreeHtmlView* view = treeHtml.get();
+    BottomBar* bar = &WantedBar();
     view->SetHistoryTitlePrefix(true);
-    QObject::connect(view, &TreeHtmlView::sectionsChanged, bar_.get(),
-                     [this](const std::vector<std::string>& sections) {
+    QObject::connect(view, &TreeHtmlView::sectionsChanged, bar,
+                     [bar](const std::vector<std::string>& sections) {
                          if (sections.empty())
-                             bar_->ClearSections();
+                             bar->ClearSections();
                          else
-                             bar_->LoadSections(sections);
+                             bar->LoadSections(sections);
                      });
-    QObject::connect(bar_.get(), &BottomBar::jumpChosen, view, &TreeHtmlView::GoToAnchor);
+    QObject::connect(bar, &BottomBar::jumpChosen, view, &TreeHtmlView::GoToAnchor);
     QObject::connect(view, &TreeHtmlView::historyEntryAdded, view,
                      [this](const std::string& title, int tableField, std::uint16_t record) {
                          history_->Model().AddEntry(title, tableField, std::span(&record, 1),
@@ -280,13 +298,23 @@ std::unique_ptr<PlaceView> Navigator::MakeIndex() {
     IndexView* view = index.get();
     QObject::connect(view, &IndexView::placeRequested, view,
                      [this](const PlaceRequest& place) { Navigate(place, true); });
-    QObject::connect(bar_.get(), &BottomBar::searchChanged, view, &IndexView::Search);
-    view->SetSearchBox(bar_->SearchBox());
+    BottomBar& bar = WantedBar();
+    QObject::connect(&bar, &BottomBar::searchChanged, view, &IndexView::Search);
+    view->SetSearchBox(bar.SearchBox());
     QObject::connect(view, &IndexView::searchAllRequested, view, [this](const QString& text) {
         OpenNamedPage(PageDirectory::kSearch);
         Wanted<SearchView>(kViewSearch).SetQuery(text);
     });
     return index;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeNoteForm() {
+    auto noteForm =
+        std::make_unique<NoteForm>(program_, mainWindow_, Wanted<NotesPage>(kViewNoteList));
+    BottomBar& bar = WantedBar();
+    QObject::connect(noteForm.get(), &NoteForm::saveRequested, &bar, &BottomBar::saveClicked);
+    QObject::connect(noteForm.get(), &NoteForm::leaveRequested, &bar, &BottomBar::cancelClicked);
+    return noteForm;
 }
 
 std::unique_ptr<PlaceView> Navigator::MakeFigure() {
@@ -309,33 +337,47 @@ PlaceView* Navigator::Wanted(int code) {
     for (ViewRow& row : views_) {
         if (row.code != code) continue;
         if (!row.view && row.make) {
-            row.view = (this->*row.make)();
+            row.view = row.make();
             if (program_.settings.fontSize != 0) ApplyFontSize(*row.view);
-            KeepTabOrder(row);
+            KeepTabOrder(WindowOf(row.view.get()));
         }
         return row.view.get();
     }
     return nullptr;
 }
 
-void Navigator::KeepTabOrder(const ViewRow& made) {
-    auto* widget = dynamic_cast<QWidget*>(made.view.get());
-    if (!widget) return;
-    // At start the bar and the HTML view were made first, then the table's views in its order
-    // (the intro screen before them takes no focus).
-    QWidget* after = nullptr;
-    const auto passing = [&after](QWidget* above) {
-        if (!above) return;
-        if (const std::vector<QWidget*> stops = TabStops(*above); !stops.empty())
-            after = stops.back();
-    };
-    passing(bar_.get());
-    passing(html_.get());
-    for (const ViewRow& row : views_) {
-        if (&row == &made) break;
-        passing(dynamic_cast<QWidget*>(row.view.get()));
+QWidget* Navigator::WindowOf(PlaceView* view) {
+    if (auto* window = dynamic_cast<QWidget*>(view)) return window;
+    if (auto* noteForm = dynamic_cast<NoteForm*>(view)) return &noteForm->Form();
+    if (auto* notes = dynamic_cast<NotesPage*>(view)) return &notes->Page();
+    if (auto* bookmarks = dynamic_cast<BookmarksPage*>(view)) return &bookmarks->Page();
+    return nullptr;  // a page composer, which shows in the HTML view
+}
+
+void Navigator::KeepTabOrder(QWidget* made) {
+    if (!made) return;
+    const std::vector<QWidget*> stops = TabStops(*made);
+    if (stops.empty()) return;
+    // When every view was made at start, the bar came first, then the HTML view, then the
+    // views of the table in its order (the intro screen takes no focus).
+    std::vector<QWidget*> windows = {bar_.get(), html_.get()};
+    for (const ViewRow& row : views_) windows.push_back(WindowOf(row.view.get()));
+    std::vector<QWidget*> before;
+    std::vector<QWidget*> after;
+    bool passed = false;
+    for (QWidget* window : windows) {
+        if (window == made) {
+            passed = true;
+        } else if (window) {
+            const std::vector<QWidget*> theirs = TabStops(*window);
+            (passed ? after : before)
+                .insert((passed ? after : before).end(), theirs.begin(), theirs.end());
+        }
     }
-    if (after) PlaceInTabOrder(TabStops(*widget), after);
+    if (!before.empty())
+        PlaceInTabOrder(stops, before.back());
+    else
+        PlaceInTabOrder(after, stops.back());
 }
 
 void Navigator::OnIntroTimeUp() {
@@ -461,7 +503,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     if (row.viewCode == kViewFigure) ShowInputPanel(false);
     Arrange(row.viewCode);
     AfterShow(route.kind, place);
-    if (row.viewCode == kViewIndex) bar_->SetSearchText(QString(), false);
+    if (row.viewCode == kViewIndex) WantedBar().SetSearchText(QString(), false);
     if (!row.recordsHistory) return std::nullopt;
     if (!row.fixedTitle.empty()) return std::string(row.fixedTitle);
     return title;
@@ -509,7 +551,7 @@ void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
         if (place.FirstRecord() != 0 && choosesItem) history_->Model().SetSkipNext(true);
         if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
     }
-    if (kind == RouteKind::ContentPage) bar_->LoadSections(Find<ContentPage>()->Sections());
+    if (kind == RouteKind::ContentPage) WantedBar().LoadSections(Find<ContentPage>()->Sections());
 }
 
 bool Navigator::InputPanelOpen() const {
@@ -559,8 +601,8 @@ void Navigator::Arrange(int viewCode, bool resized) {
             Leave(row.code);
             row.view->Show(0);
         }
-    if (const int mode = BarModeAbove(code); mode != BottomBar::kModeNone && bar_) {
-        bar_->SetMode(mode);
+    if (const int mode = BarModeAbove(code); mode != BottomBar::kModeNone) {
+        WantedBar().SetMode(mode);
         bar_->ShowBar(1);
     }
     // A refit keeps the panel as the user left it.
@@ -572,8 +614,8 @@ void Navigator::Arrange(int viewCode, bool resized) {
         shown->Refit();
     else if (shown)
         shown->Show(1);
-    if (code == kViewIndex && bar_) {
-        bar_->SetMode(BottomBar::kModeSearch);
+    if (code == kViewIndex) {
+        WantedBar().SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);
     }
     if (shown && viewCode != kArrangeRefit) shown->TakeFocus();

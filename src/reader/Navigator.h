@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,13 +64,14 @@ class Navigator {
     bool SipState() const { return sipOpen_; }
     const WaitCursor& Cursor() const { return waitCursor_; }
 
-    // The views without a view code of their own; null until CreateViews.
+    // The views without a view code of their own: null until a view shows them or is wired to
+    // them (the page composers load into the HTML view).
     HtmlView* Html() const { return html_.get(); }
     HistoryView* History() const { return history_; }
     BottomBar* Bar() const { return bar_.get(); }
     // The view of that class in the view table; null until made. The intro screen exists from
-    // construction; the history, the home page, the page composers and the user's lists from
-    // CreateViews; every other view from the first time it is wanted.
+    // construction; the history, the home page and the user's lists from CreateViews; every
+    // other view from the first time it is wanted.
     template <class View>
     View* Find() const {
         for (const ViewRow& row : views_)
@@ -78,12 +80,12 @@ class Navigator {
     }
 
   private:
-    using ViewMaker = std::unique_ptr<PlaceView> (Navigator::*)();
+    using ViewMaker = std::function<std::unique_ptr<PlaceView>()>;
     struct ViewRow {
         int code;  // the Arrange code that shows the view; kViewNone for the history list
         std::unique_ptr<PlaceView> view;
         // Makes and wires the view the first time it is wanted; null for a view made at once.
-        ViewMaker make = nullptr;
+        ViewMaker make;
     };
 
     template <class View>
@@ -94,7 +96,7 @@ class Navigator {
     }
     // A row whose view is made when it is first wanted; the row keeps its place in the table,
     // so the order in which Arrange hides the views and the destructor deletes them stands.
-    void AddLater(int code, ViewMaker make) { views_.push_back({code, nullptr, make}); }
+    void AddLater(int code, ViewMaker make) { views_.push_back({code, nullptr, std::move(make)}); }
     // The view of that code if it has been made.
     PlaceView* ViewOf(int code) const;
     // The view of that code, made (with its wiring, the current fonts and its place in the tab
@@ -105,6 +107,7 @@ class Navigator {
         return dynamic_cast<View&>(*Wanted(code));
     }
     // The views made when first wanted, each with its wiring.
+    std::unique_ptr<PlaceView> MakeComposer(int code);
     std::unique_ptr<PlaceView> MakeTreeHtml();
     std::unique_ptr<PlaceView> MakeTableTree();
     std::unique_ptr<PlaceView> MakeDualList();
@@ -113,12 +116,19 @@ class Navigator {
     std::unique_ptr<PlaceView> MakeCalculator();
     std::unique_ptr<PlaceView> MakeCrossReferenceTree();
     std::unique_ptr<PlaceView> MakeIndex();
+    std::unique_ptr<PlaceView> MakeNoteForm();
     std::unique_ptr<PlaceView> MakeFigure();
     std::unique_ptr<PlaceView> MakeKey();
     std::unique_ptr<PlaceView> MakeSearch();
-    // A view made late takes the place in the tab order that it had when every view was made
-    // at start, in the order of the table: after the controls of the views above it.
-    void KeepTabOrder(const ViewRow& made);
+    // The HTML view, made with the first page composer.
+    HtmlView& WantedHtml();
+    // The bar, made with its wiring the first time a view shows it or wires to it.
+    BottomBar& WantedBar();
+    // The window a view shows in; null for the page composers.
+    static QWidget* WindowOf(PlaceView* view);
+    // A window made late takes the place in the tab order that it had when every view was made
+    // at start: after the controls of the windows made before it then, before the others.
+    void KeepTabOrder(QWidget* made);
     // Gives a view the content font or zoom of the display size chosen.
     void ApplyFontSize(PlaceView& view);
     void OnIntroTimeUp();
@@ -150,7 +160,7 @@ class Navigator {
     int redirectDepth_ = 0;
     WaitCursor waitCursor_;
 
-    // Shown under the views that need it; created first, so every view can be wired to it.
+    // Shown under the views that need it; made before any view that is wired to it.
     std::unique_ptr<BottomBar> bar_;
     // The page composers load into the HTML view, so it outlives the view table.
     std::unique_ptr<HtmlView> html_;

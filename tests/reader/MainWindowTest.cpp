@@ -56,6 +56,7 @@ TEST(MainWindow, CommandsAreIgnoredWhileANoteIsEdited) {
 TEST(MainWindow, FontCommandsChangeTheSizeOnlyWhenItDiffers) {
     test::ReaderFixture reader;
     reader.Start();
+    reader.navigator().FollowLink("L020000");
     HtmlViewer* viewer = reader.navigator().Html()->Viewer();
     reader.window().OnCommand(kCmdFontMedium);  // already set: nothing
     EXPECT_EQ(viewer->ZoomLevel(), 2);

@@ -123,6 +123,7 @@ TEST_F(NavigatorTest, TappingALinkFollowsItAndBackReturns) {
 }
 
 TEST_F(NavigatorTest, NavigationsStartedDuringANavigationAreIgnored) {
+    nav().FollowLink("L020000");  // the HTML view is made with its first page
     int attempts = 0;
     QObject::connect(nav().Html()->Viewer(), &QTextEdit::textChanged, [&] {
         ++attempts;
@@ -164,7 +165,10 @@ TEST_F(NavigatorTest, InputPanelShrinksTheViewRectangle) {
 }
 
 TEST_F(NavigatorTest, FontSizeReachesTheHtmlView) {
+    // Chosen before the HTML view is made, the size applies as it is made.
     nav().SetFontSize(1);
+    EXPECT_EQ(nav().Html(), nullptr);
+    nav().FollowLink("L020000");
     EXPECT_EQ(nav().Html()->Viewer()->ZoomLevel(), 3);
     nav().SetFontSize(7);  // any other value means medium
     EXPECT_EQ(reader_.program().settings.fontSize, 0);

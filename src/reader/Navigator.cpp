@@ -143,7 +143,7 @@ void Navigator::CreateViews() {
 
 HtmlView& Navigator::WantedHtml() {
     if (html_) return *html_;
-    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.titleFont);
+    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.TitleFont());
     QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
                      [this](const std::string& link) { FollowLink(link); });
     if (program_.settings.fontSize != 0) html_->ApplyZoom();
@@ -282,7 +282,7 @@ std::unique_ptr<PlaceView> Navigator::MakeCalculator() {
 std::unique_ptr<PlaceView> Navigator::MakeCrossReferenceTree() {
     auto crossReferenceTree = std::make_unique<CrossReferenceTreeView>(program_, mainWindow_);
     CrossReferenceTreeView* view = crossReferenceTree.get();
-    view->SetTitleFont(program_.fonts.titleFont);
+    view->SetTitleFont(program_.fonts.TitleFont());
     QObject::connect(view, &CrossReferenceTreeView::historyEntryAdded, view,
                      [this](const std::string& title, const PlaceRequest& place) {
                          history_->Model().AddEntry(title, place.tableField, place.records,
@@ -349,8 +349,8 @@ PlaceView* Navigator::Wanted(int code) {
 QWidget* Navigator::WindowOf(PlaceView* view) {
     if (auto* window = dynamic_cast<QWidget*>(view)) return window;
     if (auto* noteForm = dynamic_cast<NoteForm*>(view)) return &noteForm->Form();
-    if (auto* notes = dynamic_cast<NotesPage*>(view)) return &notes->Page();
-    if (auto* bookmarks = dynamic_cast<BookmarksPage*>(view)) return &bookmarks->Page();
+    if (auto* notes = dynamic_cast<NotesPage*>(view)) return notes->Window();
+    if (auto* bookmarks = dynamic_cast<BookmarksPage*>(view)) return bookmarks->Window();
     return nullptr;  // a page composer, which shows in the HTML view
 }
 
@@ -610,10 +610,14 @@ void Navigator::Arrange(int viewCode, bool resized) {
         currentViewCode_ = kViewKey;
         if (program_.inputPanel) program_.inputPanel->Show();
     }
-    if (shown && viewCode == kArrangeRefit)
+    if (shown && viewCode == kArrangeRefit) {
         shown->Refit();
-    else if (shown)
+    } else if (shown) {
+        const bool hadWindow = WindowOf(shown) != nullptr;
         shown->Show(1);
+        // A view that makes its window as it first shows takes its place in the tab order then.
+        if (!hadWindow) KeepTabOrder(WindowOf(shown));
+    }
     if (code == kViewIndex) {
         WantedBar().SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);
@@ -639,11 +643,11 @@ void Navigator::ApplyFontSize(PlaceView& view) {
     const SharedFonts& fonts = program_.fonts;
     if (auto* treeHtml = dynamic_cast<TreeHtmlView*>(&view)) treeHtml->ApplyFontSize();
     if (auto* tableTree = dynamic_cast<TableTreeView*>(&view))
-        tableTree->SetTreeFont(fonts.contentFont);
+        tableTree->SetTreeFont(fonts.ContentFont());
     if (auto* pep = dynamic_cast<PepDecisionView*>(&view)) pep->ApplyZoom();
-    if (auto* index = dynamic_cast<IndexView*>(&view)) index->ApplyFont(fonts.linkFont);
+    if (auto* index = dynamic_cast<IndexView*>(&view)) index->ApplyFont(fonts.LinkFont());
     if (auto* crossReferenceTree = dynamic_cast<CrossReferenceTreeView*>(&view))
-        crossReferenceTree->SetTreeFont(fonts.contentFont);
+        crossReferenceTree->SetTreeFont(fonts.ContentFont());
     if (auto* grid = dynamic_cast<CrossReferenceView*>(&view)) grid->ApplyFontSize();
 }
 

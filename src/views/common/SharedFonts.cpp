@@ -62,6 +62,11 @@ class CellFontSizer {
 
     std::optional<QRawFont> faces_[2];  // regular and bold, each taken when first needed
 };
+
+void SizeContentFonts(CellFontSizer& sizer, int pixels, QFont& content, QFont& link) {
+    content = sizer.Make(pixels, false, false);
+    link = sizer.Make(pixels, false, true);
+}
 }  // namespace
 
 QFont MakeCellFont(int cellHeight, bool bold, bool underline) {
@@ -75,27 +80,37 @@ int ContentFontHeight(int fontSize) {
 }
 
 SharedFonts::SharedFonts()
-    : contentFont(PlainFont(16)),
-      smallFont(PlainFont(15)),
-      titleFont(PlainFont(15, true)),
-      normalFont(PlainFont(16)),
-      linkFont(PlainFont(16, false, true)),
-      whiteBrush(QColor(0xFF, 0xFF, 0xFF)),
-      gridPen(QColor(0x78, 0x78, 0x78), 1) {}
+    : whiteBrush(QColor(0xFF, 0xFF, 0xFF)),
+      gridPen(QColor(0x78, 0x78, 0x78), 1),
+      content_(PlainFont(16)),
+      small_(PlainFont(15)),
+      title_(PlainFont(15, true)),
+      normal_(PlainFont(16)),
+      link_(PlainFont(16, false, true)) {}
 
 void SharedFonts::Create() {
-    CellFontSizer sizer;
-    contentFont = sizer.Make(16, false, false);
-    smallFont = sizer.Make(15, false, false);
-    titleFont = sizer.Make(15, true, false);
-    normalFont = sizer.Make(16, false, false);
-    linkFont = sizer.Make(16, false, true);
+    created_ = true;
+    sized_ = false;
+}
+
+const SharedFonts& SharedFonts::Sized() const {
+    if (created_ && !sized_) {
+        sized_ = true;
+        CellFontSizer sizer;
+        SizeContentFonts(sizer, contentHeight_, content_, link_);
+        small_ = sizer.Make(15, false, false);
+        title_ = sizer.Make(15, true, false);
+        normal_ = sizer.Make(16, false, false);
+    }
+    return *this;
 }
 
 void SharedFonts::SetContentHeight(int pixels) {
+    contentHeight_ = pixels;
+    // Fonts not sized yet take the height as they are.
+    if (created_ && !sized_) return;
     CellFontSizer sizer;
-    contentFont = sizer.Make(pixels, false, false);
-    linkFont = sizer.Make(pixels, false, true);
+    SizeContentFonts(sizer, pixels, content_, link_);
 }
 
 }  // namespace vg

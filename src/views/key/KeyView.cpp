@@ -39,7 +39,7 @@ KeyView::KeyView(ViewContext& context, QWidget* parent)
       meaningBox_(MakeStatic(this, kMeaningBoxId, QString())) {
     titleBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
     // A font whose whole line, descenders too, fits inside the 17-pixel bar's border.
-    titleBar_->setFont(context.fonts.smallFont);
+    titleBar_->setFont(context.fonts.SmallFont());
     Colour(titleBar_, Qt::white, Qt::black);
     Colour(findLabel_, Qt::black, Qt::white);
     Colour(meaningBox_, Qt::black, Qt::white);
@@ -67,8 +67,8 @@ void KeyView::Show(int command) {
         // The list is built anew for the key table set last.
         delete list_;
         rows_ = std::make_unique<TableRows>(database_, keyTable_, kKeyAbbreviation);
-        list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.normalFont);
-        list_->SetFont(context_.fonts.normalFont);
+        list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.NormalFont());
+        list_->SetFont(context_.fonts.NormalFont());
         list_->SetBorder(true);
         connect(list_, &FakeListView::rowActivated, this, &KeyView::ShowMeaning);
         LayOut();

@@ -42,15 +42,22 @@ TEST(MakeCellFont, PicksTheSizeOfTheShrinkingSearch) {
         // The shared fonts size several heights on one face.
         SharedFonts fonts;
         fonts.Create();
-        EXPECT_EQ(fonts.contentFont.pixelSize(), ShrinkingSearch(16, false));
-        EXPECT_EQ(fonts.smallFont.pixelSize(), ShrinkingSearch(15, false));
-        EXPECT_EQ(fonts.titleFont.pixelSize(), ShrinkingSearch(15, true));
-        EXPECT_EQ(fonts.normalFont.pixelSize(), ShrinkingSearch(16, false));
-        EXPECT_EQ(fonts.linkFont.pixelSize(), ShrinkingSearch(16, false));
+        EXPECT_EQ(fonts.ContentFont().pixelSize(), ShrinkingSearch(16, false));
+        EXPECT_EQ(fonts.SmallFont().pixelSize(), ShrinkingSearch(15, false));
+        EXPECT_EQ(fonts.TitleFont().pixelSize(), ShrinkingSearch(15, true));
+        EXPECT_EQ(fonts.NormalFont().pixelSize(), ShrinkingSearch(16, false));
+        EXPECT_EQ(fonts.LinkFont().pixelSize(), ShrinkingSearch(16, false));
+        // A display size chosen before any font was asked for applies as they are sized.
+        SharedFonts unasked;
+        unasked.Create();
+        unasked.SetContentHeight(18);
+        EXPECT_EQ(unasked.ContentFont().pixelSize(), ShrinkingSearch(18, false));
+        EXPECT_EQ(unasked.LinkFont().pixelSize(), ShrinkingSearch(18, false));
+        EXPECT_EQ(unasked.NormalFont().pixelSize(), ShrinkingSearch(16, false));
         for (int cellHeight : {14, 18, 16}) {
             fonts.SetContentHeight(cellHeight);
-            EXPECT_EQ(fonts.contentFont.pixelSize(), ShrinkingSearch(cellHeight, false));
-            EXPECT_EQ(fonts.linkFont.pixelSize(), ShrinkingSearch(cellHeight, false));
+            EXPECT_EQ(fonts.ContentFont().pixelSize(), ShrinkingSearch(cellHeight, false));
+            EXPECT_EQ(fonts.LinkFont().pixelSize(), ShrinkingSearch(cellHeight, false));
         }
     }
 }

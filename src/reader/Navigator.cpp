@@ -147,7 +147,7 @@ HtmlView& Navigator::WantedHtml() {
     QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
                      [this](const std::string& link) { FollowLink(link); });
     if (program_.settings.fontSize != 0) html_->ApplyZoom();
-    KeepTabOrder(html_.get());
+    KeepPlace(html_.get());
     return *html_;
 }
 
@@ -179,7 +179,7 @@ BottomBar& Navigator::WantedBar() {
     };
     QObject::connect(bar, &BottomBar::saveClicked, bar, notesChanged);
     QObject::connect(bar, &BottomBar::deleteClicked, bar, notesChanged);
-    KeepTabOrder(bar);
+    KeepPlace(bar);
     return *bar;
 }
 
@@ -339,7 +339,7 @@ PlaceView* Navigator::Wanted(int code) {
         if (!row.view && row.make) {
             row.view = row.make();
             if (program_.settings.fontSize != 0) ApplyFontSize(*row.view);
-            KeepTabOrder(WindowOf(row.view.get()));
+            KeepPlace(WindowOf(row.view.get()));
         }
         return row.view.get();
     }
@@ -354,8 +354,10 @@ QWidget* Navigator::WindowOf(PlaceView* view) {
     return nullptr;  // a page composer, which shows in the HTML view
 }
 
-void Navigator::KeepTabOrder(QWidget* made) {
+void Navigator::KeepPlace(QWidget* made) {
     if (!made) return;
+    if (auto* window = dynamic_cast<MainWindow*>(mainWindow_); window && window->Menu())
+        made->stackUnder(window->Menu());
     const std::vector<QWidget*> stops = TabStops(*made);
     if (stops.empty()) return;
     // When every view was made at start, the bar came first, then the HTML view, then the
@@ -616,7 +618,7 @@ void Navigator::Arrange(int viewCode, bool resized) {
         const bool hadWindow = WindowOf(shown) != nullptr;
         shown->Show(1);
         // A view that makes its window as it first shows takes its place in the tab order then.
-        if (!hadWindow) KeepTabOrder(WindowOf(shown));
+        if (!hadWindow) KeepPlace(WindowOf(shown));
     }
     if (code == kViewIndex) {
         WantedBar().SetMode(BottomBar::kModeSearch);

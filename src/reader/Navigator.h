@@ -126,9 +126,10 @@ class Navigator {
     BottomBar& WantedBar();
     // The window a view shows in; null for the page composers.
     static QWidget* WindowOf(PlaceView* view);
-    // A window made late takes the place in the tab order that it had when every view was made
-    // at start: after the controls of the windows made before it then, before the others.
-    void KeepTabOrder(QWidget* made);
+    // A window made late takes the places it had when every view was made at start: under the
+    // menu bar, which was made after them (the bar's lower edge lies under its upper one), and
+    // in the tab order after the controls of the windows made before it then.
+    void KeepPlace(QWidget* made);
     // Gives a view the content font or zoom of the display size chosen.
     void ApplyFontSize(PlaceView& view);
     void OnIntroTimeUp();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "pages/PlainTextPage.h"
+#include "platform/MenuBar.h"
 #include "platform/TabOrder.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
@@ -55,8 +56,9 @@ TEST(IntroScreen, ATickWhileTheViewsAreCreatedDoesNothing) {
 }
 
 // The views are made as they are first wanted, in whatever order a person opens them; Tab
-// still goes round them in the order of the view table, as when every view was made at start.
-TEST(LateViews, KeepTheTabOrderOfTheViewTable) {
+// still goes round them in the order of the view table, and they lie under the menu bar, as
+// when every view was made at start.
+TEST(LateViews, KeepTheTabOrderAndStackingOfTheViewTable) {
     test::ReaderFixture reader;
     reader.Start();
     Navigator& nav = reader.navigator();
@@ -83,6 +85,16 @@ TEST(LateViews, KeepTheTabOrderOfTheViewTable) {
     std::rotate(owners.begin(), std::ranges::find(owners, 0), owners.end());
     EXPECT_TRUE(std::ranges::is_sorted(owners)) << ::testing::PrintToString(owners);
     EXPECT_EQ(owners.back(), static_cast<int>(tableOrder.size()) - 1);
+    // And every one lies under the menu bar, which was made after them (the bottom bar's lower
+    // edge is the menu bar's upper one).
+    const QObjectList stacking = reader.window().children();
+    const qsizetype menu = stacking.indexOf(static_cast<QObject*>(reader.window().Menu()));
+    for (QWidget* window : tableOrder) {
+        QWidget* top = window;
+        while (top->parentWidget() != &reader.window()) top = top->parentWidget();
+        EXPECT_LT(stacking.indexOf(static_cast<QObject*>(top)), menu)
+            << top->objectName().toStdString();
+    }
 }
 
 class GroupsViewTest : public ::testing::Test {

@@ -26,7 +26,6 @@
 #include "views/bookmarks/BookmarksPage.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/calculator/CrClCalculator.h"
-#include "views/checklist/FakeCheckListView.h"
 #include "views/common/ViewMessage.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossref/TextDialog.h"

@@ -124,7 +124,8 @@ class Navigator {
     HtmlView& WantedHtml();
     // The bar, made with its wiring the first time a view shows it or wires to it.
     BottomBar& WantedBar();
-    // The window a view shows in; null for the page composers.
+    // The window a view shows in; null for the page composers, which show in the HTML view,
+    // and for a list page until its check list is made.
     static QWidget* WindowOf(PlaceView* view);
     // A window made late takes the places it had when every view was made at start: under the
     // menu bar, which was made after them (the bar's lower edge lies under its upper one), and

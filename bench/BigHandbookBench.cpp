@@ -127,7 +127,7 @@ BENCHMARK(BM_ComposePage)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGrid(benchmark::State& state) {
     RunPaired(state, [](Handbook& handbook) {
-        const QtFontMetrics metrics(handbook.context.fonts.normalFont);
+        const QtFontMetrics metrics(handbook.context.fonts.NormalFont());
         CrossReferenceTable table(handbook.context.database, metrics);
         benchmark::DoNotOptimize(table.LoadTable(handbook.gridRequest));
     });

@@ -107,7 +107,7 @@ BENCHMARK(BM_LineSteps)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadTable(benchmark::State& state) {
     const GridShape& shape = *kGrids[state.range(0)];
-    const QtFontMetrics metrics(Context().fonts.normalFont);
+    const QtFontMetrics metrics(Context().fonts.NormalFont());
     CrossReferenceTable table(Context().database, metrics);
     const CrossReferenceRequest request = Request(shape);
     for (auto _ : state) benchmark::DoNotOptimize(table.LoadTable(request));
@@ -133,7 +133,7 @@ class PlainPainter {
         const int rows = view_.TableLines() - 1;
         QPainter p(&image_);
         p.fillRect(image_.rect(), Qt::white);
-        p.setFont(Context().fonts.normalFont);
+        p.setFont(Context().fonts.NormalFont());
         auto box = [&](const QRect& text, const QBrush& fill, const QString& label, int align) {
             const QRect outline = text.adjusted(-3, -1, 3, 1);
             p.fillRect(outline, fill);

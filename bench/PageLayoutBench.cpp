@@ -114,7 +114,7 @@ void BM_LargestPage(benchmark::State& state) {
         state.SkipWithError("the handbook shows no page in the HTML view");
         return;
     }
-    HtmlView view(Context(), nullptr, &Context().fonts.titleFont);
+    HtmlView view(Context(), nullptr, &Context().fonts.TitleFont());
     for (auto _ : state) LayOut(view, largest.page.html);
     state.SetLabel(largest.link + ", " + std::to_string(largest.page.html.size()) + " bytes");
 }
@@ -123,7 +123,7 @@ BENCHMARK(BM_LargestPage)->Unit(benchmark::kMillisecond);
 void BM_Pathological(benchmark::State& state) {
     const Pathological& page = PathologicalPages()[static_cast<std::size_t>(state.range(0))];
     const std::string html = std::string(kPageFrameStart) + page.body + std::string(kPageFrameEnd);
-    HtmlView view(Context(), nullptr, &Context().fonts.titleFont);
+    HtmlView view(Context(), nullptr, &Context().fonts.TitleFont());
     for (auto _ : state) LayOut(view, html);
     state.SetLabel(page.name);
 }

@@ -1,5 +1,6 @@
 // Reader start-up and page display, each beside the bare Qt work it is built on.
-//   BM_StartupToHome   main window, content check, font, navigator, all views, home page shown
+//   BM_StartupToHome   main window, content check, font, navigator, the views made at start
+//                      (the others are made as first opened), home page shown
 //   BM_BareQtWindow    a plain 240 x 294 widget shown the same way
 //   BM_FollowLink      a link tap on a content page until the page is laid out
 //   BM_SetHtml         QTextBrowser::setHtml of the same HTML, laid out

@@ -39,6 +39,8 @@ void ContentDatabase::OpenDatabase(const std::filesystem::path& directory) {
     tableCount_ = structure_.RecordCount();
     pageInfo_ = std::make_unique<TableReader>(*this, PageInfoTable());
     catalog_ = std::make_unique<TableReader>(*this, CatalogTable());
+    // The two look-ups read many small neighbouring cells of the catalog.
+    const Walk walk(*this);
     linkToUidTable_ = FindTable(kLinkToUidTableName);
     uidToLinkTable_ = FindTable(kUidToLinkTableName);
     if (linkToUidTable_ >= 0 && uidToLinkTable_ >= 0) {

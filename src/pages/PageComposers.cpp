@@ -5,18 +5,25 @@
 #include "pages/CrClResultPage.h"
 #include "pages/PlacesListPage.h"
 #include "pages/PlainTextPage.h"
-#include "pages/ViewCode.h"
 
 namespace vg {
 
-std::vector<ComposerRow> MakePageComposers(ContentDatabase& database, HtmlPageTarget& target) {
-    std::vector<ComposerRow> rows;
-    rows.push_back({kViewCrClResult, std::make_unique<CrClResultPage>(database, target)});
-    rows.push_back({kViewPlainText, std::make_unique<PlainTextPage>(database, target)});
-    rows.push_back({kViewPlacesList, std::make_unique<PlacesListPage>(database, target)});
-    rows.push_back({kViewContentPage, std::make_unique<ContentPage>(database, target)});
-    rows.push_back({kViewBuiltinPage, std::make_unique<BuiltinPage>(database, target)});
-    return rows;
+std::unique_ptr<PageComposer> MakePageComposer(int viewCode, ContentDatabase& database,
+                                               HtmlPageTarget& target) {
+    switch (viewCode) {
+        case kViewCrClResult:
+            return std::make_unique<CrClResultPage>(database, target);
+        case kViewPlainText:
+            return std::make_unique<PlainTextPage>(database, target);
+        case kViewPlacesList:
+            return std::make_unique<PlacesListPage>(database, target);
+        case kViewContentPage:
+            return std::make_unique<ContentPage>(database, target);
+        case kViewBuiltinPage:
+            return std::make_unique<BuiltinPage>(database, target);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace vg

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "pages/PageComposer.h"
+#include "pages/ViewCode.h"
 
 namespace vg {
 
-// A page composer and the view code that shows its pages.
-struct ComposerRow {
-    int viewCode;
-    std::unique_ptr<PageComposer> composer;
-};
+// The view codes of the page composers, in the order of the reader's view table.
+inline constexpr int kPageComposerCodes[] = {kViewCrClResult, kViewPlainText, kViewPlacesList,
+                                             kViewContentPage, kViewBuiltinPage};
 
-// Every page composer, all loading into one HTML view: the reader's view table and `vgtool
-// page` take the same set.
-std::vector<ComposerRow> MakePageComposers(ContentDatabase& database, HtmlPageTarget& target);
+// The page composer whose pages the view code shows, loading into `target`; null for a code no
+// composer has. The reader's view table and `vgtool page` take the same composers.
+std::unique_ptr<PageComposer> MakePageComposer(int viewCode, ContentDatabase& database,
+                                               HtmlPageTarget& target);
 
 }  // namespace vg

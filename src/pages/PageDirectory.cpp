@@ -7,6 +7,8 @@
 namespace vg {
 
 void PageDirectory::Build(ContentDatabase& database) {
+    // Every row of the catalog, each a few small cells.
+    const ContentDatabase::Walk walk(database);
     TableCursor catalog(database, database.CatalogTable());
     int last = -1;
     for (int row = catalog.FirstRow(); row >= 0; row = catalog.NextRow()) {

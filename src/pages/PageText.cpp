@@ -1,7 +1,5 @@
 #include "pages/PageText.h"
 
-#include <algorithm>
-
 #include "pages/PageComposers.h"
 #include "pages/RouteTable.h"
 #include "text/LinkAddress.h"
@@ -21,7 +19,6 @@ std::optional<ComposedPage> ComposePlacePage(ContentDatabase& database, const Pa
                                              PlaceRequest place) {
     const PageRouter router(database, pages);
     RecordedPage page;
-    const std::vector<ComposerRow> composers = MakePageComposers(database, page);
     for (int step = 0; step <= kMaxRedirects; ++step) {
         const PageRoute route = router.Resolve(
             place.tableField, static_cast<int>(place.records.size()), place.FirstRecord());
@@ -29,10 +26,9 @@ std::optional<ComposedPage> ComposePlacePage(ContentDatabase& database, const Pa
             place = route.redirect;
             continue;
         }
-        const auto row =
-            std::ranges::find(composers, RouteFor(route.kind).viewCode, &ComposerRow::viewCode);
-        if (row == composers.end() || !row->composer->LoadPlace(place) || page.loads == 0)
-            return std::nullopt;
+        const std::unique_ptr<PageComposer> composer =
+            MakePageComposer(RouteFor(route.kind).viewCode, database, page);
+        if (!composer || !composer->LoadPlace(place) || page.loads == 0) return std::nullopt;
         return ComposedPage{page.title, page.html};
     }
     return std::nullopt;

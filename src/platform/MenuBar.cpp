@@ -88,17 +88,7 @@ MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {
 
     for (int popup = 0; popup < 3; ++popup) {
         popups_[popup] = new QMenu(this);
-        for (const MenuItemDefinition& item : MenuPopup(popup)) {
-            if (item.command == 0) {
-                popups_[popup]->addSeparator();
-                continue;
-            }
-            QAction* action = popups_[popup]->addAction(FromUtf8(item.text));
-            action->setData(item.command);
-            const int command = item.command;
-            connect(action, &QAction::triggered, this,
-                    [this, command] { emit commandTriggered(command); });
-        }
+        connect(popups_[popup], &QMenu::aboutToShow, this, [this, popup] { FillPopup(popup); });
     }
 
     int index = 0;
@@ -181,10 +171,32 @@ void MenuBar::LoadImages() {
     }
 }
 
+QMenu* MenuBar::Popup(int popup) {
+    FillPopup(popup);
+    return popups_.at(popup);
+}
+
+void MenuBar::FillPopup(int popup) {
+    QMenu* menu = popups_.at(popup);
+    if (!menu->isEmpty()) return;
+    for (const MenuItemDefinition& item : MenuPopup(popup)) {
+        if (item.command == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(FromUtf8(item.text));
+        action->setData(item.command);
+        const int command = item.command;
+        connect(action, &QAction::triggered, this,
+                [this, command] { emit commandTriggered(command); });
+    }
+}
+
 bool MenuBar::OpenDropDown(int command) {
     QToolButton* button = Button(command);
     QMenu* menu = button ? button->menu() : nullptr;
     if (!menu) return false;
+    FillPopup(static_cast<int>(std::ranges::find(popups_, menu) - popups_.begin()));
     // Above the button, as a tap on it opens the menu from the bottom of the screen.
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     menu->popup(QPoint(corner.x(), corner.y() - menu->sizeHint().height()));

@@ -21,8 +21,8 @@ class MenuBar : public QWidget {
     void EnableButton(int command, bool enable);
     bool IsButtonEnabled(int command) const;
     QToolButton* Button(int command) const;
-    // Drop-down 0 (main menu), 1 (notes) or 2 (bookmarks).
-    QMenu* Popup(int popup) const { return popups_.at(popup); }
+    // Drop-down 0 (main menu), 1 (notes) or 2 (bookmarks), with its items.
+    QMenu* Popup(int popup);
     // Opens the drop-down of the button with this command, as a tap on it does; false when
     // the command has no drop-down.
     bool OpenDropDown(int command);
@@ -36,6 +36,9 @@ class MenuBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Puts the items into a drop-down the first time it opens or is asked for: a menu that is
+    // never opened lays out nothing, not even when a hidden window is drawn off screen.
+    void FillPopup(int popup);
     void PlaceButtons(int barWidth);
     static QPixmap Cell(const QPixmap& strip, int index);
     // Draws the bitmaps at the device pixel ratio of the moment and gives them to the buttons.

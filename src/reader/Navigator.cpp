@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
+#include "platform/TabOrder.h"
 #include "reader/MainWindow.h"
 #include "reader/Program.h"
 #include "resources/Bitmaps.h"
@@ -30,6 +31,7 @@
 #include "views/crossref/TextDialog.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/duallist/DualList.h"
+#include "views/edit/EditView.h"
 #include "views/figure/FigureView.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
@@ -86,15 +88,6 @@ Navigator::~Navigator() {
 }
 
 void Navigator::CreateViews() {
-    bar_ = std::make_unique<BottomBar>(program_, mainWindow_);
-    QObject::connect(bar_.get(), &BottomBar::searchFocused, bar_.get(), [this] {
-        if (program_.inputPanel) program_.inputPanel->Show();
-    });
-
-    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.titleFont);
-    QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
-                     [this](const std::string& link) { FollowLink(link); });
-
     history_ = &Add(kViewNone, std::make_unique<HistoryView>(program_, mainWindow_));
     QObject::connect(history_, &HistoryView::goToRequested, history_,
                      [this](const HistoryEntry& entry) {
@@ -104,157 +97,288 @@ void Navigator::CreateViews() {
     auto& groups = Add(kViewGroups, std::make_unique<GroupsView>(program_, mainWindow_));
     QObject::connect(&groups, &GroupsView::pageRequested, &groups,
                      [this](const std::string& name) { OpenNamedPage(name); });
+    // A letter opens the index with the letter typed and its first entry selected.
+    QObject::connect(&groups, &GroupsView::letterChosen, &groups, [this](const QString& letter) {
+        OpenNamedPage(PageDirectory::kIndex);
+        WantedBar().SetSearchText(letter, true);
+        Wanted<IndexView>(kViewIndex).Search(letter);
+    });
 
     // After the history in the table, so it goes first and hands its divider ratio back to the
     // settings the history then writes.
-    auto& treeHtml = Add(kViewTreeHtml, std::make_unique<TreeHtmlView>(program_, mainWindow_));
-    treeHtml.SetHistoryTitlePrefix(true);
-    QObject::connect(&treeHtml, &TreeHtmlView::sectionsChanged, bar_.get(),
-                     [this](const std::vector<std::string>& sections) {
-                         if (sections.empty())
-                             bar_->ClearSections();
-                         else
-                             bar_->LoadSections(sections);
-                     });
-    QObject::connect(bar_.get(), &BottomBar::jumpChosen, &treeHtml, &TreeHtmlView::GoToAnchor);
-    QObject::connect(&treeHtml, &TreeHtmlView::historyEntryAdded, &treeHtml,
-                     [this](const std::string& title, int tableField, std::uint16_t record) {
-                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
-                                                    std::nullopt);
-                     });
-    QObject::connect(&treeHtml, &TreeHtmlView::linkFollowed, &treeHtml,
-                     [this, &treeHtml](const std::string& link) {
-                         FollowLink(link);
-                         // A link that showed no other view must not leave a blank screen.
-                         if (currentViewCode_ == kViewTreeHtml && !treeHtml.isVisible())
-                             treeHtml.Show(1, false);
-                     });
+    AddLater(kViewTreeHtml, [this] { return MakeTreeHtml(); });
 
-    for (ComposerRow& row : MakePageComposers(program_.database, *html_))
-        Add(row.viewCode, std::move(row.composer));
+    for (int code : kPageComposerCodes) AddLater(code, [this, code] { return MakeComposer(code); });
 
-    auto& tableTree = Add(kViewTableTree, std::make_unique<TableTreeView>(program_, mainWindow_));
-    QObject::connect(&tableTree, &TableTreeView::historyEntryAdded, &tableTree,
-                     [this](const std::string& title, int tableField, std::uint16_t record) {
-                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
-                                                    std::nullopt);
-                     });
-    QObject::connect(&tableTree, &TableTreeView::linkFollowed, &tableTree,
-                     [this](const std::string& link) { FollowLink(link); });
-    QObject::connect(&tableTree, &TableTreeView::placeRequested, &tableTree,
-                     [this](int tableField, std::uint16_t record) {
-                         Navigate(tableField, std::span(&record, 1), std::nullopt, true);
-                     });
-
-    Add(kViewDualList, std::make_unique<DualList>(program_, mainWindow_));
-
-    auto& grid =
-        Add(kViewCrossReference, std::make_unique<CrossReferenceView>(program_, mainWindow_));
-
-    auto& pep = Add(kViewPepDecision, std::make_unique<PepDecisionView>(program_, mainWindow_));
-    QObject::connect(&pep, &PepDecisionView::linkFollowed, &pep,
-                     [this](const std::string& link) { FollowLink(link); });
-
-    textDialog_ = std::make_unique<TextDialog>(mainWindow_, program_.fonts);
-    grid.SetTextDialog(textDialog_.get());
-
-    auto& calculator =
-        Add(kViewCalculator, std::make_unique<CrClCalculator>(program_, mainWindow_));
-    QObject::connect(&calculator, &CrClCalculator::placeRecorded, &calculator,
-                     [this](const std::string& title, const PlaceRequest& place) {
-                         history_->Model().AddEntry(title, place.tableField, place.records,
-                                                    std::nullopt);
-                     });
-    QObject::connect(&calculator, &CrClCalculator::currentPlaceReplaced, &calculator,
-                     [this](const PlaceRequest& place) {
-                         history_->Model().ReplaceCurrent(std::nullopt, true, true,
-                                                          place.tableField, place.records);
-                     });
-    QObject::connect(&calculator, &CrClCalculator::placeRequested, &calculator,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-    QObject::connect(&calculator, &CrClCalculator::inputPanelWanted, &calculator,
-                     [this](bool open) { ShowInputPanel(open); });
-    Find<CrClResultPage>()->extrasOf = [this](const CrClResult& result) {
-        const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
-        const std::optional<CrClInputs> inputs =
-            FindCrClInputs(history_->Model(), result, table ? *table + 1 : 0);
-        return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
-    };
-
-    auto& crossReferenceTree = Add(kViewCrossReferenceTree,
-                                   std::make_unique<CrossReferenceTreeView>(program_, mainWindow_));
-    crossReferenceTree.SetTitleFont(program_.fonts.titleFont);
-    QObject::connect(
-        &crossReferenceTree, &CrossReferenceTreeView::historyEntryAdded, &crossReferenceTree,
-        [this](const std::string& title, const PlaceRequest& place) {
-            history_->Model().AddEntry(title, place.tableField, place.records, std::nullopt);
-        });
-    QObject::connect(&crossReferenceTree, &CrossReferenceTreeView::gridRequested,
-                     &crossReferenceTree,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-
-    auto& index = Add(kViewIndex, std::make_unique<IndexView>(program_, mainWindow_));
-    QObject::connect(&index, &IndexView::placeRequested, &index,
-                     [this](const PlaceRequest& place) { Navigate(place, true); });
-    QObject::connect(bar_.get(), &BottomBar::searchChanged, &index, &IndexView::Search);
-    index.SetSearchBox(bar_->SearchBox());
-    // A letter opens the index with the letter typed and its first entry selected.
-    QObject::connect(&groups, &GroupsView::letterChosen, &groups,
-                     [this, &index](const QString& letter) {
-                         OpenNamedPage(PageDirectory::kIndex);
-                         bar_->SetSearchText(letter, true);
-                         index.Search(letter);
-                     });
+    AddLater(kViewTableTree, [this] { return MakeTableTree(); });
+    AddLater(kViewDualList, [this] { return MakeDualList(); });
+    AddLater(kViewCrossReference, [this] { return MakeCrossReference(); });
+    AddLater(kViewPepDecision, [this] { return MakePepDecision(); });
+    AddLater(kViewCalculator, [this] { return MakeCalculator(); });
+    AddLater(kViewCrossReferenceTree, [this] { return MakeCrossReferenceTree(); });
+    AddLater(kViewIndex, [this] { return MakeIndex(); });
 
     // The user's lists come after the history in the table, so they compact their files before
-    // it goes; the note form goes before the notes page whose list it fills.
+    // it goes; the note form goes before the notes page whose list it fills. The lists are made
+    // at once: what is wrong with their files is told as the reader starts.
     auto& bookmarks = Add(
         kViewBookmarks, std::make_unique<BookmarksPage>(program_, mainWindow_, history_->Model()));
     QObject::connect(&bookmarks, &BookmarksPage::placeRequested, &bookmarks,
                      [this](const PlaceRequest& place) { Navigate(place, true); });
     auto& notes = Add(kViewNoteList, std::make_unique<NotesPage>(program_, mainWindow_));
-    auto& noteForm = Add(kViewNoteForm, std::make_unique<NoteForm>(program_, mainWindow_, notes));
+    AddLater(kViewNoteForm, [this] { return MakeNoteForm(); });
     QObject::connect(&notes, &NotesPage::noteChosen, &notes, [this](int row) {
         OpenNoteForm(PageDirectory::kNotes, static_cast<std::uint16_t>(row + 1));
     });
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, bar_.get(), [this, &bookmarks, &notes] {
-        if (bar_->CurrentMode() == BottomBar::kModeBookmarks)
-            bookmarks.DeleteChecked();
-        else if (bar_->CurrentMode() == BottomBar::kModeNotes)
-            notes.DeleteChecked();
-    });
-    QObject::connect(bar_.get(), &BottomBar::addClicked, bar_.get(), [this, &noteForm] {
-        noteForm.PrepareNewNote(0);
-        OpenNoteForm(PageDirectory::kNewNote, 0);
-    });
-    QObject::connect(bar_.get(), &BottomBar::saveClicked, bar_.get(), [this, &noteForm] {
-        if (noteForm.SaveNote()) LeaveNoteForm();
-    });
-    QObject::connect(bar_.get(), &BottomBar::cancelClicked, bar_.get(),
-                     [this] { LeaveNoteForm(); });
-    QObject::connect(&noteForm, &NoteForm::saveRequested, bar_.get(), &BottomBar::saveClicked);
-    QObject::connect(&noteForm, &NoteForm::leaveRequested, bar_.get(), &BottomBar::cancelClicked);
 
-    Add(kViewFigure, std::make_unique<FigureView>(program_, mainWindow_));
-
-    Add(kViewKey, std::make_unique<KeyView>(program_, mainWindow_));
-
-    auto& search = Add(kViewSearch, std::make_unique<SearchView>(program_, mainWindow_));
-    QObject::connect(&search, &SearchView::resultChosen, &search,
-                     [this](const PlaceRequest& place, const std::string& title,
-                            const QStringList& words) { OpenSearchResult(place, title, words); });
-    QObject::connect(&index, &IndexView::searchAllRequested, &index,
-                     [this, &search](const QString& text) {
-                         OpenNamedPage(PageDirectory::kSearch);
-                         search.SetQuery(text);
-                     });
-    // The notes index follows every note saved or deleted.
-    QObject::connect(bar_.get(), &BottomBar::saveClicked, &search, &SearchView::NotesChanged);
-    QObject::connect(bar_.get(), &BottomBar::deleteClicked, &search, &SearchView::NotesChanged);
+    AddLater(kViewFigure, [this] { return MakeFigure(); });
+    AddLater(kViewKey, [this] { return MakeKey(); });
+    AddLater(kViewSearch, [this] { return MakeSearch(); });
 
     program_.startupStage = kStageViewsReady;
     // The display size chosen in an earlier run applies from the start.
     if (program_.settings.fontSize != 0) SetFontSize(program_.settings.fontSize);
+}
+
+HtmlView& Navigator::WantedHtml() {
+    if (html_) return *html_;
+    html_ = std::make_unique<HtmlView>(program_, mainWindow_, &program_.fonts.TitleFont());
+    QObject::connect(html_.get(), &HtmlView::linkFollowed, html_.get(),
+                     [this](const std::string& link) { FollowLink(link); });
+    if (program_.settings.fontSize != 0) html_->ApplyZoom();
+    KeepPlace(html_.get());
+    return *html_;
+}
+
+BottomBar& Navigator::WantedBar() {
+    if (bar_) return *bar_;
+    bar_ = std::make_unique<BottomBar>(program_, mainWindow_);
+    BottomBar* bar = bar_.get();
+    QObject::connect(bar, &BottomBar::searchFocused, bar, [this] {
+        if (program_.inputPanel) program_.inputPanel->Show();
+    });
+    QObject::connect(bar, &BottomBar::deleteClicked, bar, [this, bar] {
+        if (bar->CurrentMode() == BottomBar::kModeBookmarks)
+            Wanted<BookmarksPage>(kViewBookmarks).DeleteChecked();
+        else if (bar->CurrentMode() == BottomBar::kModeNotes)
+            Wanted<NotesPage>(kViewNoteList).DeleteChecked();
+    });
+    QObject::connect(bar, &BottomBar::addClicked, bar, [this] {
+        Wanted<NoteForm>(kViewNoteForm).PrepareNewNote(0);
+        OpenNoteForm(PageDirectory::kNewNote, 0);
+    });
+    QObject::connect(bar, &BottomBar::saveClicked, bar, [this] {
+        if (Wanted<NoteForm>(kViewNoteForm).SaveNote()) LeaveNoteForm();
+    });
+    QObject::connect(bar, &BottomBar::cancelClicked, bar, [this] { LeaveNoteForm(); });
+    // The notes index follows every note saved or deleted, once the search view is there (it
+    // reads the notes as it is made), after the list has changed.
+    const auto notesChanged = [this] {
+        if (auto* search = Find<SearchView>()) search->NotesChanged();
+    };
+    QObject::connect(bar, &BottomBar::saveClicked, bar, notesChanged);
+    QObject::connect(bar, &BottomBar::deleteClicked, bar, notesChanged);
+    KeepPlace(bar);
+    return *bar;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeComposer(int code) {
+    std::unique_ptr<PageComposer> composer =
+        MakePageComposer(code, program_.database, WantedHtml());
+    if (auto* result = dynamic_cast<CrClResultPage*>(composer.get()))
+        result->extrasOf = [this](const CrClResult& crCl) {
+            const std::optional<int> table = program_.pages.Find(PageDirectory::kCrClCalculator);
+            const std::optional<CrClInputs> inputs =
+                FindCrClInputs(history_->Model(), crCl, table ? *table + 1 : 0);
+            return inputs ? CrClCalculation::ExtrasOf(*inputs) : CrClResultExtras{};
+        };
+    return composer;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeTreeHtml() {
+    auto treeHtml = std::make_unique<TreeHtmlView>(program_, mainWindow_);
+    TreeHtmlView* view = treeHtml.get();
+    BottomBar* bar = &WantedBar();
+    view->SetHistoryTitlePrefix(true);
+    QObject::connect(view, &TreeHtmlView::sectionsChanged, bar,
+                     [bar](const std::vector<std::string>& sections) {
+                         if (sections.empty())
+                             bar->ClearSections();
+                         else
+                             bar->LoadSections(sections);
+                     });
+    QObject::connect(bar, &BottomBar::jumpChosen, view, &TreeHtmlView::GoToAnchor);
+    QObject::connect(view, &TreeHtmlView::historyEntryAdded, view,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &TreeHtmlView::linkFollowed, view,
+                     [this, view](const std::string& link) {
+                         FollowLink(link);
+                         // A link that showed no other view must not leave a blank screen.
+                         if (currentViewCode_ == kViewTreeHtml && !view->isVisible())
+                             view->Show(1, false);
+                     });
+    return treeHtml;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeTableTree() {
+    auto tableTree = std::make_unique<TableTreeView>(program_, mainWindow_);
+    TableTreeView* view = tableTree.get();
+    QObject::connect(view, &TableTreeView::historyEntryAdded, view,
+                     [this](const std::string& title, int tableField, std::uint16_t record) {
+                         history_->Model().AddEntry(title, tableField, std::span(&record, 1),
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &TableTreeView::linkFollowed, view,
+                     [this](const std::string& link) { FollowLink(link); });
+    QObject::connect(view, &TableTreeView::placeRequested, view,
+                     [this](int tableField, std::uint16_t record) {
+                         Navigate(tableField, std::span(&record, 1), std::nullopt, true);
+                     });
+    return tableTree;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeDualList() {
+    return std::make_unique<DualList>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCrossReference() {
+    auto grid = std::make_unique<CrossReferenceView>(program_, mainWindow_);
+    textDialog_ = std::make_unique<TextDialog>(mainWindow_, program_.fonts);
+    grid->SetTextDialog(textDialog_.get());
+    return grid;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakePepDecision() {
+    auto pep = std::make_unique<PepDecisionView>(program_, mainWindow_);
+    QObject::connect(pep.get(), &PepDecisionView::linkFollowed, pep.get(),
+                     [this](const std::string& link) { FollowLink(link); });
+    return pep;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCalculator() {
+    auto calculator = std::make_unique<CrClCalculator>(program_, mainWindow_);
+    CrClCalculator* view = calculator.get();
+    QObject::connect(view, &CrClCalculator::placeRecorded, view,
+                     [this](const std::string& title, const PlaceRequest& place) {
+                         history_->Model().AddEntry(title, place.tableField, place.records,
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &CrClCalculator::currentPlaceReplaced, view,
+                     [this](const PlaceRequest& place) {
+                         history_->Model().ReplaceCurrent(std::nullopt, true, true,
+                                                          place.tableField, place.records);
+                     });
+    QObject::connect(view, &CrClCalculator::placeRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    QObject::connect(view, &CrClCalculator::inputPanelWanted, view,
+                     [this](bool open) { ShowInputPanel(open); });
+    return calculator;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeCrossReferenceTree() {
+    auto crossReferenceTree = std::make_unique<CrossReferenceTreeView>(program_, mainWindow_);
+    CrossReferenceTreeView* view = crossReferenceTree.get();
+    view->SetTitleFont(program_.fonts.TitleFont());
+    QObject::connect(view, &CrossReferenceTreeView::historyEntryAdded, view,
+                     [this](const std::string& title, const PlaceRequest& place) {
+                         history_->Model().AddEntry(title, place.tableField, place.records,
+                                                    std::nullopt);
+                     });
+    QObject::connect(view, &CrossReferenceTreeView::gridRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    return crossReferenceTree;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeIndex() {
+    auto index = std::make_unique<IndexView>(program_, mainWindow_);
+    IndexView* view = index.get();
+    QObject::connect(view, &IndexView::placeRequested, view,
+                     [this](const PlaceRequest& place) { Navigate(place, true); });
+    BottomBar& bar = WantedBar();
+    QObject::connect(&bar, &BottomBar::searchChanged, view, &IndexView::Search);
+    view->SetSearchBox(bar.SearchBox());
+    QObject::connect(view, &IndexView::searchAllRequested, view, [this](const QString& text) {
+        OpenNamedPage(PageDirectory::kSearch);
+        Wanted<SearchView>(kViewSearch).SetQuery(text);
+    });
+    return index;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeNoteForm() {
+    auto noteForm =
+        std::make_unique<NoteForm>(program_, mainWindow_, Wanted<NotesPage>(kViewNoteList));
+    BottomBar& bar = WantedBar();
+    QObject::connect(noteForm.get(), &NoteForm::saveRequested, &bar, &BottomBar::saveClicked);
+    QObject::connect(noteForm.get(), &NoteForm::leaveRequested, &bar, &BottomBar::cancelClicked);
+    return noteForm;
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeFigure() {
+    return std::make_unique<FigureView>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeKey() {
+    return std::make_unique<KeyView>(program_, mainWindow_);
+}
+
+std::unique_ptr<PlaceView> Navigator::MakeSearch() {
+    auto search = std::make_unique<SearchView>(program_, mainWindow_);
+    QObject::connect(search.get(), &SearchView::resultChosen, search.get(),
+                     [this](const PlaceRequest& place, const std::string& title,
+                            const QStringList& words) { OpenSearchResult(place, title, words); });
+    return search;
+}
+
+PlaceView* Navigator::Wanted(int code) {
+    for (ViewRow& row : views_) {
+        if (row.code != code) continue;
+        if (!row.view && row.make) {
+            row.view = row.make();
+            if (program_.settings.fontSize != 0) ApplyFontSize(*row.view);
+            KeepPlace(WindowOf(row.view.get()));
+        }
+        return row.view.get();
+    }
+    return nullptr;
+}
+
+QWidget* Navigator::WindowOf(PlaceView* view) {
+    if (auto* window = dynamic_cast<QWidget*>(view)) return window;
+    if (auto* noteForm = dynamic_cast<NoteForm*>(view)) return &noteForm->Form();
+    if (auto* notes = dynamic_cast<NotesPage*>(view)) return notes->Window();
+    if (auto* bookmarks = dynamic_cast<BookmarksPage*>(view)) return bookmarks->Window();
+    return nullptr;  // a page composer, which shows in the HTML view
+}
+
+void Navigator::KeepPlace(QWidget* made) {
+    if (!made) return;
+    if (auto* window = dynamic_cast<MainWindow*>(mainWindow_); window && window->Menu())
+        made->stackUnder(window->Menu());
+    const std::vector<QWidget*> stops = TabStops(*made);
+    if (stops.empty()) return;
+    // When every view was made at start, the bar came first, then the HTML view, then the
+    // views of the table in its order (the intro screen takes no focus).
+    std::vector<QWidget*> windows = {bar_.get(), html_.get()};
+    for (const ViewRow& row : views_) windows.push_back(WindowOf(row.view.get()));
+    std::vector<QWidget*> before;
+    std::vector<QWidget*> after;
+    bool passed = false;
+    for (QWidget* window : windows) {
+        if (window == made) {
+            passed = true;
+        } else if (window) {
+            const std::vector<QWidget*> theirs = TabStops(*window);
+            (passed ? after : before)
+                .insert((passed ? after : before).end(), theirs.begin(), theirs.end());
+        }
+    }
+    if (!before.empty())
+        PlaceInTabOrder(stops, before.back());
+    else
+        PlaceInTabOrder(after, stops.back());
 }
 
 void Navigator::OnIntroTimeUp() {
@@ -361,7 +485,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     }
     // A view the reader does not have yet, or one with nothing to show for the place, shows
     // nothing and records nothing: Back must not lead to the page already on screen.
-    PlaceView* view = ViewOf(row.viewCode);
+    PlaceView* view = Wanted(row.viewCode);
     if (!view) return std::nullopt;
     // The calculator and the note form come up with the panel open for their edits, before
     // they are laid out.
@@ -380,7 +504,7 @@ std::optional<std::string> Navigator::ShowRoute(const PageRoute& route, const Pl
     if (row.viewCode == kViewFigure) ShowInputPanel(false);
     Arrange(row.viewCode);
     AfterShow(route.kind, place);
-    if (row.viewCode == kViewIndex) bar_->SetSearchText(QString(), false);
+    if (row.viewCode == kViewIndex) WantedBar().SetSearchText(QString(), false);
     if (!row.recordsHistory) return std::nullopt;
     if (!row.fixedTitle.empty()) return std::string(row.fixedTitle);
     return title;
@@ -428,7 +552,7 @@ void Navigator::AfterShow(RouteKind kind, const PlaceRequest& place) {
         if (place.FirstRecord() != 0 && choosesItem) history_->Model().SetSkipNext(true);
         if (place.anchor) treeHtml->GoToAnchor(*place.anchor);
     }
-    if (kind == RouteKind::ContentPage) bar_->LoadSections(Find<ContentPage>()->Sections());
+    if (kind == RouteKind::ContentPage) WantedBar().LoadSections(Find<ContentPage>()->Sections());
 }
 
 bool Navigator::InputPanelOpen() const {
@@ -469,16 +593,17 @@ void Navigator::Arrange(int viewCode, bool resized) {
     if (viewCode != kArrangeRefit) mainWindow_->setFocus();
     if (bar_) bar_->ShowBar(0);
     const int code = viewCode == kArrangeRefit ? currentViewCode_ : viewCode;
-    PlaceView* shown = code == kViewNone ? nullptr : ViewOf(code);
+    PlaceView* shown = code == kViewNone ? nullptr : Wanted(code);
     // The page composers share the HTML view: the one about to be shown is not hidden first,
     // so its page is laid out once.
     for (const ViewRow& row : views_)
-        if (row.view.get() != shown && !(shown && row.view->Surface() == shown->Surface())) {
+        if (row.view && row.view.get() != shown &&
+            !(shown && row.view->Surface() == shown->Surface())) {
             Leave(row.code);
             row.view->Show(0);
         }
-    if (const int mode = BarModeAbove(code); mode != BottomBar::kModeNone && bar_) {
-        bar_->SetMode(mode);
+    if (const int mode = BarModeAbove(code); mode != BottomBar::kModeNone) {
+        WantedBar().SetMode(mode);
         bar_->ShowBar(1);
     }
     // A refit keeps the panel as the user left it.
@@ -486,12 +611,16 @@ void Navigator::Arrange(int viewCode, bool resized) {
         currentViewCode_ = kViewKey;
         if (program_.inputPanel) program_.inputPanel->Show();
     }
-    if (shown && viewCode == kArrangeRefit)
+    if (shown && viewCode == kArrangeRefit) {
         shown->Refit();
-    else if (shown)
+    } else if (shown) {
+        const bool hadWindow = WindowOf(shown) != nullptr;
         shown->Show(1);
-    if (code == kViewIndex && bar_) {
-        bar_->SetMode(BottomBar::kModeSearch);
+        // A view that makes its window as it first shows takes its place in the tab order then.
+        if (!hadWindow) KeepPlace(WindowOf(shown));
+    }
+    if (code == kViewIndex) {
+        WantedBar().SetMode(BottomBar::kModeSearch);
         bar_->ShowBar(1);
     }
     if (shown && viewCode != kArrangeRefit) shown->TakeFocus();
@@ -503,14 +632,24 @@ void Navigator::SetFontSize(int size) {
     if (size != -1 && size != 1) size = 0;
     program_.settings.fontSize = size;
     program_.fonts.SetContentHeight(ContentFontHeight(size));
-    if (auto* treeHtml = Find<TreeHtmlView>()) treeHtml->ApplyFontSize();
-    if (auto* tableTree = Find<TableTreeView>()) tableTree->SetTreeFont(program_.fonts.contentFont);
+    // The views that exist are told in this order; a view made later fits itself as it is made.
+    for (int code : {kViewTreeHtml, kViewTableTree})
+        if (PlaceView* view = ViewOf(code)) ApplyFontSize(*view);
     if (html_) html_->ApplyZoom();
-    if (auto* pep = Find<PepDecisionView>()) pep->ApplyZoom();
-    if (auto* index = Find<IndexView>()) index->ApplyFont(program_.fonts.linkFont);
-    if (auto* crossReferenceTree = Find<CrossReferenceTreeView>())
-        crossReferenceTree->SetTreeFont(program_.fonts.contentFont);
-    if (auto* grid = Find<CrossReferenceView>()) grid->ApplyFontSize();
+    for (int code : {kViewPepDecision, kViewIndex, kViewCrossReferenceTree, kViewCrossReference})
+        if (PlaceView* view = ViewOf(code)) ApplyFontSize(*view);
+}
+
+void Navigator::ApplyFontSize(PlaceView& view) {
+    const SharedFonts& fonts = program_.fonts;
+    if (auto* treeHtml = dynamic_cast<TreeHtmlView*>(&view)) treeHtml->ApplyFontSize();
+    if (auto* tableTree = dynamic_cast<TableTreeView*>(&view))
+        tableTree->SetTreeFont(fonts.ContentFont());
+    if (auto* pep = dynamic_cast<PepDecisionView*>(&view)) pep->ApplyZoom();
+    if (auto* index = dynamic_cast<IndexView*>(&view)) index->ApplyFont(fonts.LinkFont());
+    if (auto* crossReferenceTree = dynamic_cast<CrossReferenceTreeView*>(&view))
+        crossReferenceTree->SetTreeFont(fonts.ContentFont());
+    if (auto* grid = dynamic_cast<CrossReferenceView*>(&view)) grid->ApplyFontSize();
 }
 
 }  // namespace vg

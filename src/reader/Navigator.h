@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,12 +64,14 @@ class Navigator {
     bool SipState() const { return sipOpen_; }
     const WaitCursor& Cursor() const { return waitCursor_; }
 
-    // The views without a view code of their own; null until CreateViews.
+    // The views without a view code of their own: null until a view shows them or is wired to
+    // them (the page composers load into the HTML view).
     HtmlView* Html() const { return html_.get(); }
     HistoryView* History() const { return history_; }
     BottomBar* Bar() const { return bar_.get(); }
-    // The view of that class in the view table; null until created (the intro screen exists
-    // from construction, the others from CreateViews).
+    // The view of that class in the view table; null until made. The intro screen exists from
+    // construction; the history, the home page and the user's lists from CreateViews; every
+    // other view from the first time it is wanted.
     template <class View>
     View* Find() const {
         for (const ViewRow& row : views_)
@@ -77,9 +80,12 @@ class Navigator {
     }
 
   private:
+    using ViewMaker = std::function<std::unique_ptr<PlaceView>()>;
     struct ViewRow {
         int code;  // the Arrange code that shows the view; kViewNone for the history list
         std::unique_ptr<PlaceView> view;
+        // Makes and wires the view the first time it is wanted; null for a view made at once.
+        ViewMaker make;
     };
 
     template <class View>
@@ -88,7 +94,45 @@ class Navigator {
         views_.push_back({code, std::move(view)});
         return added;
     }
+    // A row whose view is made when it is first wanted; the row keeps its place in the table,
+    // so the order in which Arrange hides the views and the destructor deletes them stands.
+    void AddLater(int code, ViewMaker make) { views_.push_back({code, nullptr, std::move(make)}); }
+    // The view of that code if it has been made.
     PlaceView* ViewOf(int code) const;
+    // The view of that code, made (with its wiring, the current fonts and its place in the tab
+    // order) if it does not exist yet; null when the reader has no such view.
+    PlaceView* Wanted(int code);
+    template <class View>
+    View& Wanted(int code) {
+        return dynamic_cast<View&>(*Wanted(code));
+    }
+    // The views made when first wanted, each with its wiring.
+    std::unique_ptr<PlaceView> MakeComposer(int code);
+    std::unique_ptr<PlaceView> MakeTreeHtml();
+    std::unique_ptr<PlaceView> MakeTableTree();
+    std::unique_ptr<PlaceView> MakeDualList();
+    std::unique_ptr<PlaceView> MakeCrossReference();
+    std::unique_ptr<PlaceView> MakePepDecision();
+    std::unique_ptr<PlaceView> MakeCalculator();
+    std::unique_ptr<PlaceView> MakeCrossReferenceTree();
+    std::unique_ptr<PlaceView> MakeIndex();
+    std::unique_ptr<PlaceView> MakeNoteForm();
+    std::unique_ptr<PlaceView> MakeFigure();
+    std::unique_ptr<PlaceView> MakeKey();
+    std::unique_ptr<PlaceView> MakeSearch();
+    // The HTML view, made with the first page composer.
+    HtmlView& WantedHtml();
+    // The bar, made with its wiring the first time a view shows it or wires to it.
+    BottomBar& WantedBar();
+    // The window a view shows in; null for the page composers, which show in the HTML view,
+    // and for a list page until its check list is made.
+    static QWidget* WindowOf(PlaceView* view);
+    // A window made late takes the places it had when every view was made at start: under the
+    // menu bar, which was made after them (the bar's lower edge lies under its upper one), and
+    // in the tab order after the controls of the windows made before it then.
+    void KeepPlace(QWidget* made);
+    // Gives a view the content font or zoom of the display size chosen.
+    void ApplyFontSize(PlaceView& view);
     void OnIntroTimeUp();
     // Shows the page of a route; returns the title for the history, or nothing when the
     // route's rule records no history entry or nothing was shown.
@@ -118,7 +162,7 @@ class Navigator {
     int redirectDepth_ = 0;
     WaitCursor waitCursor_;
 
-    // Shown under the views that need it; created first, so every view can be wired to it.
+    // Shown under the views that need it; made before any view that is wired to it.
     std::unique_ptr<BottomBar> bar_;
     // The page composers load into the HTML view, so it outlives the view table.
     std::unique_ptr<HtmlView> html_;

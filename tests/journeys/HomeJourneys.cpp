@@ -4,14 +4,14 @@
 #include <QLineEdit>
 
 #include "journeys/Journey.h"
+#include "models/History.h"
 #include "platform/ControlId.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
 #include "resources/HomeButtons.h"
 #include "views/bottombar/BottomBar.h"
-#include "views/common/TitleStrip.h"
+#include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
-#include "views/html/HtmlView.h"
 #include "views/index/IndexView.h"
 
 namespace vg {
@@ -63,8 +63,8 @@ TEST_P(HomeKeysJourney, PressTheButtonAPersonExpects) {
         test::Journey tapping;
         tapping.Click(HomeButton(tapping, kQuickReferenceIndex));
         EXPECT_EQ(code, tapping.Nav().CurrentViewCode());
-        EXPECT_EQ(journey.Nav().Html()->TitleBar()->Text(),
-                  tapping.Nav().Html()->TitleBar()->Text());
+        EXPECT_EQ(journey.Nav().History()->Model().Entries().back().title,
+                  tapping.Nav().History()->Model().Entries().back().title);
         return;
     }
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewIndex);

@@ -69,10 +69,10 @@ TEST(Keys, ScrollThePageAndWalkItsLinks) {
     reader.Start();
     Activate(reader.window());
     std::vector<std::string> links;
+    reader.navigator().FollowLink("L050000");  // a link, then sixty lines
     HtmlView* view = reader.navigator().Html();
     QObject::connect(view, &HtmlView::linkFollowed,
                      [&links](const std::string& link) { links.push_back(link); });
-    reader.navigator().FollowLink("L050000");  // a link, then sixty lines
     HtmlViewer* viewer = view->Viewer();
     EXPECT_EQ(QApplication::focusWidget(), viewer);
 

@@ -56,6 +56,7 @@ TEST(MainWindow, CommandsAreIgnoredWhileANoteIsEdited) {
 TEST(MainWindow, FontCommandsChangeTheSizeOnlyWhenItDiffers) {
     test::ReaderFixture reader;
     reader.Start();
+    reader.navigator().FollowLink("L020000");
     HtmlViewer* viewer = reader.navigator().Html()->Viewer();
     reader.window().OnCommand(kCmdFontMedium);  // already set: nothing
     EXPECT_EQ(viewer->ZoomLevel(), 2);
@@ -64,7 +65,7 @@ TEST(MainWindow, FontCommandsChangeTheSizeOnlyWhenItDiffers) {
     EXPECT_EQ(viewer->ZoomLevel(), 3);
     reader.window().OnCommand(kCmdFontSmall);
     EXPECT_EQ(viewer->ZoomLevel(), 1);
-    EXPECT_EQ(reader.program().fonts.contentFont.pixelSize(), MakeCellFont(14).pixelSize());
+    EXPECT_EQ(reader.program().fonts.ContentFont().pixelSize(), MakeCellFont(14).pixelSize());
 }
 
 TEST(MainWindow, MenuCommandsOpenTheirNamedPages) {

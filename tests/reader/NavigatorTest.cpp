@@ -15,14 +15,18 @@
 #include "support/Fixtures.h"
 #include "support/ReaderFixture.h"
 #include "support/ReaderHandbook.h"
+#include "text/LinkAddress.h"
 #include "views/bottombar/BottomBar.h"
 #include "views/bottombar/ComboPopup.h"
+#include "views/common/SharedFonts.h"
 #include "views/common/TitleStrip.h"
 #include "views/history/HistoryView.h"
 #include "views/home/GroupsView.h"
 #include "views/html/HtmlView.h"
 #include "views/html/HtmlViewer.h"
 #include "views/intro/IntroScreen.h"
+#include "views/tree/TableTreeView.h"
+#include "views/tree/TreeControl.h"
 
 namespace vg {
 namespace {
@@ -123,6 +127,7 @@ TEST_F(NavigatorTest, TappingALinkFollowsItAndBackReturns) {
 }
 
 TEST_F(NavigatorTest, NavigationsStartedDuringANavigationAreIgnored) {
+    nav().FollowLink("L020000");  // the HTML view is made with its first page
     int attempts = 0;
     QObject::connect(nav().Html()->Viewer(), &QTextEdit::textChanged, [&] {
         ++attempts;
@@ -164,11 +169,26 @@ TEST_F(NavigatorTest, InputPanelShrinksTheViewRectangle) {
 }
 
 TEST_F(NavigatorTest, FontSizeReachesTheHtmlView) {
+    // Chosen before the HTML view is made, the size applies as it is made.
     nav().SetFontSize(1);
+    EXPECT_EQ(nav().Html(), nullptr);
+    nav().FollowLink("L020000");
     EXPECT_EQ(nav().Html()->Viewer()->ZoomLevel(), 3);
     nav().SetFontSize(7);  // any other value means medium
     EXPECT_EQ(reader_.program().settings.fontSize, 0);
     EXPECT_EQ(nav().Html()->Viewer()->ZoomLevel(), 2);
+}
+
+// A tree made after the display size changed shows its entries in the content font of that
+// size, as a tree made at start and told of the change does.
+TEST_F(NavigatorTest, AViewMadeAfterAFontSizeChangeShowsThatSize) {
+    nav().SetFontSize(1);
+    ASSERT_EQ(nav().Find<TableTreeView>(), nullptr);
+    nav().FollowLink(MakeLinkAddress(test::kGroupsField, 0));
+    ASSERT_EQ(nav().CurrentViewCode(), kViewTableTree);
+    const QFont& content = reader_.program().fonts.ContentFont();
+    EXPECT_EQ(content.pixelSize(), MakeCellFont(18).pixelSize());
+    EXPECT_EQ(nav().Find<TableTreeView>()->Tree().font(), content);
 }
 
 TEST(NavigatorLoops, ADirectLinkToItselfEndsWithoutShowingAnything) {

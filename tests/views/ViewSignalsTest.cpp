@@ -51,7 +51,7 @@ QPoint LinkPoint(HtmlViewer& viewer, const QString& href) {
 }
 
 TEST_F(ViewSignalsTest, ALinkTapIsToldAsEightBitText) {
-    HtmlView view(context_, nullptr, &context_.fonts.titleFont);
+    HtmlView view(context_, nullptr, &context_.fonts.TitleFont());
     QObject::connect(&view, &HtmlView::linkFollowed,
                      [this](const std::string& link) { stub_.links.push_back(link); });
     view.SetPage("Title", "<HTML>Go <A HREF='L040001#caf\xC3\xA9'>there</A></HTML>");

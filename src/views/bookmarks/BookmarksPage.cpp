@@ -25,41 +25,53 @@ BookmarksPage::BookmarksPage(ViewContext& context, QWidget* mainWindow, const Hi
       mainWindow_(mainWindow),
       history_(history),
       list_(context.paths.userDirectory, LocalStoreFileSystem(), context.userDataAccess),
-      rows_(list_),
-      page_(std::make_unique<FakeCheckListView>(context, mainWindow, &rows_, true)) {
-    page_->SetTitle("Bookmarks");
-    page_->SetTitleAlignment(0);
-    connect(page_.get(), &FakeCheckListView::rowActivated, this, &BookmarksPage::ActivateRow);
-}
+      rows_(list_) {}
 
 BookmarksPage::~BookmarksPage() = default;
+
+FakeCheckListView& BookmarksPage::Page() {
+    if (!page_) {
+        page_ = std::make_unique<FakeCheckListView>(context_, mainWindow_, &rows_, true);
+        page_->SetTitle(kTitle);
+        page_->SetTitleAlignment(0);
+        connect(page_.get(), &FakeCheckListView::rowActivated, this, &BookmarksPage::ActivateRow);
+    }
+    return *page_;
+}
+
+QWidget* BookmarksPage::Window() const {
+    return page_.get();
+}
 
 std::optional<std::string> BookmarksPage::LoadPlace(const PlaceRequest&) {
     return CopyPageTitle();
 }
 
 void BookmarksPage::TakeFocus() {
-    page_->List()->TakeFocus();
+    Page().List()->TakeFocus();
 }
 
 void BookmarksPage::Show(int command) {
-    page_->Show(command);
+    if (command == 0 && !page_) return;
+    Page().Show(command);
     if (command != 0) page_->Reload();
 }
 
 void BookmarksPage::Refit() {
-    page_->Refit();
+    Page().Refit();
 }
 
 std::string BookmarksPage::CopyPageTitle() const {
-    return page_->CopyTitle();
+    return kTitle;
 }
 
 void BookmarksPage::ClearChecks() {
-    page_->ClearChecks();
+    if (page_) page_->ClearChecks();
 }
 
 void BookmarksPage::DeleteChecked() {
+    // Only a page on screen has checks.
+    if (!page_) return;
     int checked = 0;
     for (int row = 0; row < list_.RecordCount(); ++row)
         if (page_->IsChecked(row)) ++checked;
@@ -115,7 +127,7 @@ int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
                             kMbOk | kMbIconError);
             return false;
         }
-        page_->Reload();
+        if (page_) page_->Reload();
         return true;
     });
     return dialog.Run(FromUtf8(CurrentTitle()));
@@ -124,7 +136,8 @@ int BookmarksPage::RunAddBookmarkDialog(InputPanel* panel) {
 bool BookmarksPage::AddBookmark(const std::string& title) {
     const std::optional<std::uint32_t> id = CurrentLocationId();
     if (!id || !list_.AddBookmark(*id, title)) return false;
-    page_->AppendRows(1);
+    // A page made later reads all the rows as it is made.
+    if (page_) page_->AppendRows(1);
     return true;
 }
 

@@ -47,13 +47,19 @@ class BookmarksPage : public QObject, public PlaceView {
     bool AddBookmark(const std::string& title);
 
     BookmarkList& List() { return list_; }
-    FakeCheckListView& Page() const { return *page_; }
+    // The check list, made as the page first shows: the page exists from the start, for the
+    // list it keeps, but draws nothing until then.
+    FakeCheckListView& Page();
+    // The check list's window; null until it is made.
+    QWidget* Window() const;
 
   signals:
     // A bookmark was tapped: show its place.
     void placeRequested(const vg::PlaceRequest& place);
 
   private:
+    static constexpr const char* kTitle = "Bookmarks";
+
     std::optional<std::uint32_t> CurrentLocationId() const;
     bool ConfirmDelete(int checked);
     // The current place's title in the history, offered as the bookmark's title.

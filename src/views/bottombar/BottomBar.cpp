@@ -71,9 +71,9 @@ BottomBar::BottomBar(ViewContext& context, QWidget* mainWindow)
     setPalette(palette);
 
     searchLabel_->setText(QStringLiteral("Search Index:"));
-    searchLabel_->setFont(context_.fonts.smallFont);
+    searchLabel_->setFont(context_.fonts.SmallFont());
     jumpLabel_->setText(QStringLiteral("Jump to:"));
-    jumpLabel_->setFont(context_.fonts.smallFont);
+    jumpLabel_->setFont(context_.fonts.SmallFont());
     // What a wider label takes, the control beside it gives up, keeping its own right edge.
     const int searchBoxLeft = std::max(kSearchBoxLeft, FitLabelToText(searchLabel_) + 4);
     jumpArrow_->move(std::max(jumpArrow_->x(), FitLabelToText(jumpLabel_) + 1), jumpArrow_->y());

@@ -15,7 +15,7 @@ ComboPopup::ComboPopup(const ViewContext& context, QWidget* mainWindow)
     : QWidget(mainWindow), context_(context), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("t_cbbpopup"));
     SetControlId(list_, kListId);
-    list_->setFont(context_.fonts.normalFont);
+    list_->setFont(context_.fonts.NormalFont());
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setUniformItemSizes(true);
     connect(list_, &QListWidget::itemClicked, this,
@@ -28,7 +28,7 @@ ComboPopup::ComboPopup(const ViewContext& context, QWidget* mainWindow)
 
 void ComboPopup::Load(const QStringList& labels) {
     Clear();
-    const QFontMetrics metrics(context_.fonts.normalFont);
+    const QFontMetrics metrics(context_.fonts.NormalFont());
     entryCount_ = 1;
     for (const QString& label : labels) {
         list_->addItem(label);

@@ -59,7 +59,7 @@ CrClCalculator::CrClCalculator(const ViewContext& context, QWidget* parent)
 
     title_ = new TitleStrip(this);
     SetControlId(title_, kTitleId);
-    title_->setFont(context.fonts.titleFont);
+    title_->setFont(context.fonts.TitleFont());
     title_->SetText(QString::fromLatin1(CrClCalculation::kTitle));
     title_->setGeometry(-1, -1, kWidth + 2, 18);
 

@@ -31,7 +31,7 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     : QWidget(owner),
       context_(context),
       title_(new TitleStrip(this)),
-      list_(new FakeListView(this, 0, rows, sorted, context.fonts.normalFont)),
+      list_(new FakeListView(this, 0, rows, sorted, context.fonts.NormalFont())),
       marks_(rows ? rows->RowCount() : 0) {
     setObjectName(QStringLiteral("t_fakechecklist"));
     setAutoFillBackground(true);
@@ -40,8 +40,8 @@ FakeCheckListView::FakeCheckListView(const ViewContext& context, QWidget* owner,
     setPalette(palette);
 
     SetControlId(title_, kTitleId);
-    title_->setFont(context_.fonts.titleFont);
-    list_->SetFont(context_.fonts.normalFont);
+    title_->setFont(context_.fonts.TitleFont());
+    list_->SetFont(context_.fonts.NormalFont());
     // A row opens another view: the keys move over the rows, Enter or Space opens one.
     list_->SetActivateOnKeyMove(false);
     connect(list_, &FakeListView::rowActivated, this, &FakeCheckListView::rowActivated);

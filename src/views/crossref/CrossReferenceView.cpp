@@ -62,15 +62,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int id, int width,
 
 CrossReferenceView::CrossReferenceView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_crossreference"), Qt::white),
-      normalMetrics_(context.fonts.normalFont),
+      normalMetrics_(context.fonts.NormalFont()),
       table_(context.database, normalMetrics_),
       geometry_(table_),
       drawing_(context.fonts, table_, geometry_),
       titleBar_(new TitleStrip(this)),
       title_(*titleBar_),
-      tip_(this, context.fonts.normalFont, normalMetrics_, table_, geometry_) {
+      tip_(this, context.fonts.NormalFont(), normalMetrics_, table_, geometry_) {
     SetControlId(titleBar_, kTitleBarId);
-    titleBar_->setFont(context.fonts.titleFont);
+    titleBar_->setFont(context.fonts.TitleFont());
 
     horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
     SetControlId(horizontalBar_, kHorizontalBarId);
@@ -86,7 +86,7 @@ CrossReferenceView::CrossReferenceView(ViewContext& context, QWidget* parent)
         ScrollVertically(CodeOf(action), verticalBar_->sliderPosition());
     });
 
-    const QFont& small = context.fonts.smallFont;
+    const QFont& small = context.fonts.SmallFont();
     key_ = MakeButton(this, QStringLiteral("Key"), kKeyId, 25, small);
     compare_ = MakeButton(this, QStringLiteral("Compare"), kCompareId, 79, small);
     restore_ = MakeButton(this, QStringLiteral("Restore"), kRestoreId, 79, small);

@@ -208,7 +208,7 @@ void GridDrawing::DrawInto(QImage& image, const QRect& deviceArea) {
         p.setClipRect(clip);
         p.fillRect(clip, Qt::white);
         p.scale(ratio_, ratio_);
-        p.setFont(fonts_.normalFont);
+        p.setFont(fonts_.NormalFont());
         const QRectF area = ToView(clip).adjusted(-kBoxReach, -kBoxReach, kBoxReach, kBoxReach);
         switch (part.kind) {
             case Part::kCorner:
@@ -327,7 +327,7 @@ void GridDrawing::DrawText(QPainter& p, const QRect& text, const QString& label,
     p.setPen(Qt::black);
     p.save();
     p.setClipRect(text, Qt::IntersectClip);
-    const QFontMetrics metrics(fonts_.normalFont);
+    const QFontMetrics metrics(fonts_.NormalFont());
     if (links.empty()) {
         // Centred from a whole pixel. Left to Qt, a text wider than its rectangle starts a
         // fraction of a pixel left of it, and that fraction is rounded one way left of x 0 and
@@ -356,10 +356,10 @@ void GridDrawing::DrawText(QPainter& p, const QRect& text, const QString& label,
         const int runRight = std::min(x + metrics.horizontalAdvance(run), right);
         const QRect runRect(x, top, runRight - x, height);
         if (isLink) {
-            p.setFont(fonts_.linkFont);
+            p.setFont(fonts_.LinkFont());
             p.setPen(kLinkBlue);
             p.drawText(runRect, Qt::AlignLeft | Qt::AlignTop, run);
-            p.setFont(fonts_.normalFont);
+            p.setFont(fonts_.NormalFont());
             p.setPen(Qt::black);
             links[next].hot = {x + toTable.x(), top + toTable.y(), runRight + toTable.x(),
                                top + height + toTable.y()};

@@ -76,13 +76,13 @@ void TextDialog::Show(QWidget* parent, std::string_view caption, std::string_vie
     caption_ = ToQString(Utf8Decode(caption, kCaptionCharacters));
     text_ = text;
 
-    TextDialogWindow dialog(parent, fonts_.titleFont);
+    TextDialogWindow dialog(parent, fonts_.TitleFont());
     dialog.setWindowTitle(caption_);
     dialog.setGeometry(rect_.left, rect_.top, rect_.Width(), rect_.Height());
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     SetControlId(ok, kOkId);
-    ok->setFont(fonts_.smallFont);
+    ok->setFont(fonts_.SmallFont());
     ok->setGeometry(rect_.Width() - kOkWidth - 3, (kCaptionHeight - kOkHeight) / 2, kOkWidth,
                     kOkHeight);
     ok->setDefault(true);

@@ -19,13 +19,13 @@ DualList::DualList(ViewContext& context, QWidget* parent)
       page_(context.database),
       titleBar_(new TitleStrip(this)),
       strip_(new QLabel(this)),
-      upper_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)),
-      lower_(new FakeListView(this, 0, nullptr, true, context.fonts.normalFont)) {
+      upper_(new FakeListView(this, 0, nullptr, true, context.fonts.NormalFont())),
+      lower_(new FakeListView(this, 0, nullptr, true, context.fonts.NormalFont())) {
     SetControlId(strip_, kStripId);
     ShowStrip(*strip_, kBmpDualListStrip);
     SetControlId(titleBar_, kTitleBarId);
-    titleBar_->setFont(context.fonts.titleFont);
-    for (FakeListView* list : {upper_, lower_}) list->SetFont(context.fonts.normalFont);
+    titleBar_->setFont(context.fonts.TitleFont());
+    for (FakeListView* list : {upper_, lower_}) list->SetFont(context.fonts.NormalFont());
     connect(upper_, &FakeListView::rowActivated, this,
             [this](int row) { lower_->SelectRow(DualListPage::Counterpart(page_.Upper(), row)); });
     connect(lower_, &FakeListView::rowActivated, this,

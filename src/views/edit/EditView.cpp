@@ -69,12 +69,12 @@ EditView::EditView(const ViewContext& context, QWidget* mainWindow)
     setPalette(palette);
 
     SetControlId(heading_, kHeadingId);
-    heading_->setFont(context_.fonts.titleFont);
+    heading_->setFont(context_.fonts.TitleFont());
 
     SetControlId(label_, kTitleRowId);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label_->setFont(context_.fonts.normalFont);
+    label_->setFont(context_.fonts.NormalFont());
     label_->setGeometry(kLabelPlace);
 
     SetControlId(titleBox_, kTitleRowId);

@@ -55,7 +55,7 @@ FigureView::FigureView(ViewContext& context, QWidget* parent)
     cornerBox_->setBackgroundRole(QPalette::Button);
     cornerBox_->hide();
     SetControlId(titleStrip_, kTitleId);
-    titleStrip_->setFont(context.fonts.titleFont);
+    titleStrip_->setFont(context.fonts.TitleFont());
     titleStrip_->raise();
 }
 

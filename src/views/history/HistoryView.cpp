@@ -20,7 +20,6 @@ HistoryView::HistoryView(ViewContext& context, QWidget* parent)
     if (parent) setGeometry(0, 0, parent->width(), parent->height());
     list_ = new QListWidget(this);
     SetControlId(list_, kListId);
-    list_->setFont(context_.fonts.smallFont);
     list_->setFrameShape(QFrame::Box);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(list_, &QListWidget::itemClicked, this,
@@ -51,6 +50,8 @@ void HistoryView::ShowHistoryList(int command) {
     const std::vector<HistoryEntry>& entries = history_.Entries();
     const int count = history_.EntryCount();
     const int rows = std::min(count, kMaxListRows);
+    // Set here rather than at the start, which shows no text.
+    list_->setFont(context_.fonts.SmallFont());
     list_->clear();
     for (int n = 0; n < count; ++n) {
         auto* item =

@@ -17,7 +17,7 @@ const QColor kIndexTextColour(0x08, 0x6B, 0xE7);
 IndexView::IndexView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_list"), Qt::black),
       rows_(context.database, context.pages),
-      list_(new FakeListView(this, 0, &rows_, true, context.fonts.normalFont)),
+      list_(new FakeListView(this, 0, &rows_, true, context.fonts.NormalFont())),
       searchAll_(new QPushButton(this)) {
     // A style sheet draws a button's background only when it also sets the border.
     searchAll_->setStyleSheet(QStringLiteral(
@@ -27,7 +27,7 @@ IndexView::IndexView(ViewContext& context, QWidget* parent)
     connect(searchAll_, &QPushButton::clicked, this, [this] {
         if (searchBox_) emit searchAllRequested(searchBox_->text());
     });
-    list_->SetFont(context.fonts.linkFont);
+    list_->SetFont(context.fonts.LinkFont());
     list_->SetTextColour(kIndexTextColour);
     // Moving through the index only selects; Enter or a tap chooses.
     list_->SetActivateOnKeyMove(false);

@@ -41,7 +41,7 @@ KeyView::KeyView(ViewContext& context, QWidget* parent)
     // A framed label sets its text half an "x" below the frame, which pushes the line's foot out
     // of the bar: the small font's line fits inside the frame only from right under it.
     titleBar_->setIndent(0);
-    titleBar_->setFont(context.fonts.smallFont);
+    titleBar_->setFont(context.fonts.SmallFont());
     Colour(titleBar_, Qt::white, Qt::black);
     Colour(findLabel_, Qt::black, Qt::white);
     Colour(meaningBox_, Qt::black, Qt::white);
@@ -69,8 +69,8 @@ void KeyView::Show(int command) {
         // The list is built anew for the key table set last.
         delete list_;
         rows_ = std::make_unique<TableRows>(database_, keyTable_, kKeyAbbreviation);
-        list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.normalFont);
-        list_->SetFont(context_.fonts.normalFont);
+        list_ = new FakeListView(this, 0, rows_.get(), true, context_.fonts.NormalFont());
+        list_->SetFont(context_.fonts.NormalFont());
         list_->SetBorder(true);
         connect(list_, &FakeListView::rowActivated, this, &KeyView::ShowMeaning);
         LayOut();

@@ -88,8 +88,7 @@ bool NoteForm::SaveNote() {
         case NoteList::SaveResult::Stored:
             break;
     }
-    notes_.Page().AppendRows(list.RecordCount() - before);
-    notes_.Page().Reload();
+    notes_.RowsAppended(list.RecordCount() - before);
     return true;
 }
 

@@ -7,38 +7,59 @@
 namespace vg {
 
 NotesPage::NotesPage(ViewContext& context, QWidget* mainWindow)
-    : list_(context.paths.userDirectory, LocalStoreFileSystem(), context.userDataAccess),
-      rows_(list_),
-      page_(std::make_unique<FakeCheckListView>(context, mainWindow, &rows_, true)) {
-    page_->SetTitle("Notes");
-    page_->SetTitleAlignment(0);
-    connect(page_.get(), &FakeCheckListView::rowActivated, this, &NotesPage::noteChosen);
-}
+    : context_(context),
+      mainWindow_(mainWindow),
+      list_(context.paths.userDirectory, LocalStoreFileSystem(), context.userDataAccess),
+      rows_(list_) {}
 
 NotesPage::~NotesPage() = default;
 
+FakeCheckListView& NotesPage::Page() {
+    if (!page_) {
+        page_ = std::make_unique<FakeCheckListView>(context_, mainWindow_, &rows_, true);
+        page_->SetTitle(kTitle);
+        page_->SetTitleAlignment(0);
+        connect(page_.get(), &FakeCheckListView::rowActivated, this, &NotesPage::noteChosen);
+    }
+    return *page_;
+}
+
+QWidget* NotesPage::Window() const {
+    return page_.get();
+}
+
 std::optional<std::string> NotesPage::LoadPlace(const PlaceRequest&) {
-    return page_->CopyTitle();
+    return kTitle;
 }
 
 void NotesPage::TakeFocus() {
-    page_->List()->TakeFocus();
+    Page().List()->TakeFocus();
 }
 
 void NotesPage::Show(int command) {
-    page_->Show(command);
+    if (command == 0 && !page_) return;
+    Page().Show(command);
     if (command != 0) page_->Reload();
 }
 
 void NotesPage::Refit() {
-    page_->Refit();
+    Page().Refit();
 }
 
 void NotesPage::ClearChecks() {
-    page_->ClearChecks();
+    if (page_) page_->ClearChecks();
+}
+
+void NotesPage::RowsAppended(int count) {
+    // A page made later reads all the rows as it is made.
+    if (!page_) return;
+    page_->AppendRows(count);
+    page_->Reload();
 }
 
 void NotesPage::DeleteChecked() {
+    // Only a page on screen has checks.
+    if (!page_) return;
     for (int row : list_.DeleteChecked([this](int row) { return page_->IsChecked(row); }))
         page_->RemoveRow(row);
     page_->Reload();

@@ -32,15 +32,25 @@ class NotesPage : public QObject, public PlaceView {
     void TakeFocus() override;
     void ClearChecks();
     void DeleteChecked();
+    // Notes were added to the list, at its end.
+    void RowsAppended(int count);
 
     NoteList& List() { return list_; }
-    FakeCheckListView& Page() const { return *page_; }
+    // The check list, made as the page first shows: the page exists from the start, for the
+    // list it keeps, but draws nothing until then.
+    FakeCheckListView& Page();
+    // The check list's window; null until it is made.
+    QWidget* Window() const;
 
   signals:
     // A note was tapped: open it in the form.
     void noteChosen(int row);
 
   private:
+    static constexpr const char* kTitle = "Notes";
+
+    ViewContext& context_;
+    QWidget* mainWindow_;
     // The list outlives the page that shows its rows; it compacts its files as it goes.
     NoteList list_;
     UserListRows<NoteList> rows_;

@@ -25,10 +25,10 @@ PepDecisionView::PepDecisionView(ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, QStringLiteral("t_dt"), Qt::white), model_(context.database) {
     title_ = new TitleStrip(this);
     SetControlId(title_, kTitleId);
-    title_->setFont(context.fonts.titleFont);
+    title_->setFont(context.fonts.TitleFont());
     newEvaluation_ = new QPushButton(QStringLiteral("New evaluation"), this);
     SetControlId(newEvaluation_, kNewEvaluationId);
-    newEvaluation_->setFont(context.fonts.smallFont);
+    newEvaluation_->setFont(context.fonts.SmallFont());
     newEvaluation_->resize(100, 19);
     viewer_ = new HtmlViewer(this);
     SetControlId(viewer_, kViewerId);
@@ -62,7 +62,7 @@ void PepDecisionView::Show(int command) {
     setGeometry(context_.viewRect);
     const QRect client = rect();
     titleHeight_ = MeasureTextHeight(Utf8Decode(ToUtf8(title_->Text())), client.width(),
-                                     QtFontMetrics(context_.fonts.smallFont)) +
+                                     QtFontMetrics(context_.fonts.SmallFont())) +
                    1;
     title_->setGeometry(-1, -1, client.width() + 2, kTitleStripHeight);
     title_->show();

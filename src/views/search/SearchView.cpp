@@ -56,21 +56,21 @@ SearchView::SearchView(ViewContext& context, QWidget* parent)
       loader_(new IndexLoader(context.paths.contentDirectory, this)),
       documents_(context.database) {
     title_->SetText(QStringLiteral("Search all pages"));
-    title_->setFont(context.fonts.titleFont);
+    title_->setFont(context.fonts.TitleFont());
     SetControlId(title_, kTitleBarId);
     SetControlId(box_, kSearchBoxId);
     SetControlId(status_, kStatusId);
     SetControlId(progress_, kProgressId);
     SetControlId(results_, kResultsId);
-    box_->setFont(context.fonts.normalFont);
+    box_->setFont(context.fonts.NormalFont());
     box_->setPlaceholderText(QStringLiteral("Words to find"));
     box_->installEventFilter(this);
-    status_->setFont(context.fonts.smallFont);
+    status_->setFont(context.fonts.SmallFont());
     status_->setTextFormat(Qt::RichText);
     progress_->setTextVisible(false);
     progress_->hide();
     results_->setOpenLinks(false);
-    results_->setFont(context.fonts.smallFont);
+    results_->setFont(context.fonts.SmallFont());
     results_->setFocusPolicy(Qt::NoFocus);
 
     connect(box_, &QLineEdit::textChanged, this, &SearchView::Run);

@@ -13,9 +13,9 @@ ViewBase::ViewBase(const ViewContext& context, QWidget* parent)
     : ViewWindow(context, parent, "t_tree", Qt::black),
       titleBar_(new TitleStrip(this)),
       title_(*titleBar_),
-      tree_(new TreeControl(this, *this, context.fonts.normalFont)) {
+      tree_(new TreeControl(this, *this, context.fonts.NormalFont())) {
     SetControlId(titleBar_, kTitleBarId);
-    titleBar_->setFont(context.fonts.titleFont);
+    titleBar_->setFont(context.fonts.TitleFont());
     SetControlId(tree_, kTreeId);
 }
 

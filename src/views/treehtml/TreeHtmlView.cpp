@@ -25,13 +25,13 @@ TreeHtmlView::TreeHtmlView(ViewContext& context, QWidget* parent)
       database_(context.database),
       titleBar_(new TitleStrip(this)),
       title_(*titleBar_),
-      tree_(new TreeControl(this, *this, context.fonts.normalFont)),
+      tree_(new TreeControl(this, *this, context.fonts.NormalFont())),
       pane_(new HtmlViewer(this)),
       strip_(new QLabel(this)),
       filler_(context.database, LevelTree::Kind::TreeWithPane, *tree_),
       divider_(context.settings.dividerRatio) {
     SetControlId(titleBar_, kTitleBarId);
-    titleBar_->setFont(context.fonts.titleFont);
+    titleBar_->setFont(context.fonts.TitleFont());
     SetControlId(tree_, kTreeId);
     tree_->SetClosesPathOnClear(true);
     SetControlId(pane_, kPaneId);
@@ -132,7 +132,7 @@ void TreeHtmlView::GoToAnchor(const std::string& anchor) {
 }
 
 void TreeHtmlView::ApplyFontSize() {
-    tree_->setFont(context_.fonts.contentFont);
+    tree_->setFont(context_.fonts.ContentFont());
     pane_->SetZoomLevel(context_.settings.fontSize + HtmlViewer::kDefaultZoom);
 }
 

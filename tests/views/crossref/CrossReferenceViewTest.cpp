@@ -183,7 +183,7 @@ TEST_F(CrossReferenceViewTest, LaysTheGridOutAtItsPixels) {
         ASSERT_TRUE(button) << b.text;
         EXPECT_EQ(button->text(), b.text);
         EXPECT_EQ(button->geometry(), b.geometry) << b.text;
-        EXPECT_EQ(button->font(), reader_.program().fonts.smallFont);
+        EXPECT_EQ(button->font(), reader_.program().fonts.SmallFont());
     }
 
     // Eight columns do not fit across: the horizontal bar shows; five rows fit: the vertical
@@ -395,7 +395,7 @@ TEST_F(CrossReferenceViewTest, ALinkInAHeaderOpensItsFootnote) {
     WithDialog([&] { Click(onLink); },
                [&](QDialog& dialog) {
                    EXPECT_EQ(dialog.windowTitle(), "Footnote");
-                   const QtFontMetrics font(reader_.program().fonts.normalFont);
+                   const QtFontMetrics font(reader_.program().fonts.NormalFont());
                    EXPECT_EQ(dialog.size(), QSize(font.TextWidth(u"Note two") + 30, 18 + 40));
                    auto* viewer = FindControl<HtmlViewer>(&dialog, TextDialog::kViewerId);
                    ASSERT_TRUE(viewer);

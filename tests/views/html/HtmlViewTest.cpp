@@ -24,7 +24,7 @@ class HtmlViewTest : public ::testing::Test {
   protected:
     HtmlViewTest() : program_(ProgramPaths{}) {
         program_.viewRect = ViewArea();
-        view_ = std::make_unique<HtmlView>(program_, nullptr, &program_.fonts.titleFont);
+        view_ = std::make_unique<HtmlView>(program_, nullptr, &program_.fonts.TitleFont());
     }
 
     void Load(std::string_view title, const std::string& html, bool hideTitle = false) {

@@ -96,10 +96,10 @@ class PageResourcesTest : public ::testing::Test {
 };
 
 TEST_F(PageResourcesTest, PagesOpenNothingOutsideTheHandbook) {
-    HtmlView* view = reader_->navigator().Html();
-    ASSERT_NE(view, nullptr);
     for (const Page& page : pages_) {
         reader_->navigator().FollowLink(MakeLinkAddress(page.tableField, 0));
+        HtmlView* view = reader_->navigator().Html();
+        ASSERT_NE(view, nullptr) << page.what;
         ASSERT_TRUE(view->isVisible()) << page.what;
         // Laid out and painted: images are read for both.
         reader_->window().grab();
@@ -111,7 +111,10 @@ TEST_F(PageResourcesTest, PagesOpenNothingOutsideTheHandbook) {
 
 // A data: URL is not decoded either: the image the page gets is the viewer's blank.
 TEST_F(PageResourcesTest, DataUrlsAreNotDecoded) {
+    // The HTML view is made with the first page it shows.
+    reader_->navigator().FollowLink(MakeLinkAddress(pages_.front().tableField, 0));
     HtmlView* view = reader_->navigator().Html();
+    ASSERT_NE(view, nullptr);
     const QImage red = [] {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);

@@ -98,7 +98,7 @@ TEST(PepDecisionViewTitle, APressOnTheTitleOpensItToItsWrappedHeightUntilRelease
     auto& view = *reader.navigator().Find<PepDecisionView>();
     auto* title = FindControl<TitleStrip>(&view, PepDecisionView::kTitleId);
     ASSERT_TRUE(title);
-    const int lineHeight = QFontMetrics(reader.program().fonts.smallFont).height();
+    const int lineHeight = QFontMetrics(reader.program().fonts.SmallFont()).height();
 
     // Below the strip a press opens nothing.
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(120, 30));

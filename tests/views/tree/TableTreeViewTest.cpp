@@ -109,6 +109,8 @@ TEST_F(TableTreeViewTest, ARecordOpensTheTreeAtItsItemAndRecordsOneEntry) {
 }
 
 TEST_F(TableTreeViewTest, TheLastLevelOfAPageFillsNothing) {
+    // The tree is made as its first page opens.
+    nav().FollowLink(MakeLinkAddress(test::kGroupsField, 0));
     EXPECT_FALSE(view().Fill(test::kAgentsField, 1));
     EXPECT_TRUE(view().Fill(test::kGroupsField, 0));
 }

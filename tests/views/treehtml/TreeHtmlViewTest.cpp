@@ -72,8 +72,8 @@ class TreeHtmlViewTest : public ::testing::Test {
 };
 
 TEST_F(TreeHtmlViewTest, ARecordChosenInTheTreeShowsItsSectionsInThePane) {
-    QSignalSpy sections(&view(), &TreeHtmlView::sectionsChanged);
     nav().FollowLink("L0e0000");
+    QSignalSpy sections(&view(), &TreeHtmlView::sectionsChanged);
     EXPECT_EQ(nav().CurrentViewCode(), kViewTreeHtml);
     EXPECT_TRUE(view().isVisible());
     EXPECT_EQ(history().Entries().back().title, "Pathogen-Directed Therapy");

@@ -91,7 +91,7 @@ class Navigator {
     template <class View>
     View& Add(int code, std::unique_ptr<View> view) {
         View& added = *view;
-        views_.push_back({code, std::move(view)});
+        views_.push_back({code, std::move(view), {}});
         return added;
     }
     // A row whose view is made when it is first wanted; the row keeps its place in the table,

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "journeys/Journey.h"
@@ -12,11 +13,15 @@
 #include "platform/ScaleFactor.h"
 #include "reader/MainWindow.h"
 #include "reader/Navigator.h"
+#include "views/bottombar/BottomBar.h"
 #include "views/crossref/CrossReferenceView.h"
 #include "views/crossreftree/CrossReferenceTreeView.h"
 #include "views/edit/EditView.h"
 #include "views/history/HistoryView.h"
+#include "views/index/IndexView.h"
+#include "views/lists/FakeListView.h"
 #include "views/notes/NoteForm.h"
+#include "views/search/SearchView.h"
 #include "views/tree/TableTreeView.h"
 
 namespace vg {
@@ -150,6 +155,62 @@ TEST(WindowChangeJourney, ANoteBeingWrittenKeepsItsTextAndCursorAndIsSaved) {
     journey.Type("e");
     journey.Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(journey.Vgtool({"notes", journey.UserDir().string()}), "0\t1\tward\tcheck levels\n");
+}
+
+// What is typed stays, the cursor where it was and nothing of it selected, so that the next key
+// goes on with the words instead of replacing them.
+void ExpectTypingKept(const QLineEdit& box, const QString& text) {
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.cursorPosition(), text.size());
+    EXPECT_FALSE(box.hasSelectedText());
+    EXPECT_EQ(test::Journey::Focus(), &box);
+}
+
+TEST(WindowChangeJourney, ASearchBeingTypedKeepsItsWordsAndItsChosenResult) {
+    test::Journey journey;
+    journey.Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewSearch);
+    const SearchView& search = *journey.Nav().Find<SearchView>();
+    ASSERT_TRUE(QTest::qWaitFor([&search] { return search.IndexReady(); }, 10000));
+    journey.Type("renal");
+    journey.Key(Qt::Key_Down);
+    ASSERT_EQ(search.CurrentResult(), 1);
+    const auto* box = qobject_cast<const QLineEdit*>(test::Journey::Focus());
+    ASSERT_NE(box, nullptr);
+    const auto history = HistoryState(journey);
+
+    for (const WindowChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        change.change(journey);
+        EXPECT_EQ(journey.Nav().CurrentViewCode(), kViewSearch);
+        ExpectTypingKept(*box, "renal");
+        EXPECT_EQ(search.CurrentResult(), 1);
+        EXPECT_EQ(HistoryState(journey), history);
+    }
+    journey.Type(" dose");
+    EXPECT_EQ(box->text(), "renal dose");
+}
+
+TEST(WindowChangeJourney, AnIndexSearchBeingTypedKeepsItsLettersAndItsRow) {
+    test::Journey journey;
+    journey.Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewIndex);
+    journey.Type("amox");
+    journey.Key(Qt::Key_Down);
+    const FakeListView& list = journey.Nav().Find<IndexView>()->List();
+    const int row = list.SelectedRow();
+    ASSERT_GT(row, 0);
+    const QLineEdit& box = *journey.Nav().Bar()->SearchBox();
+    const auto history = HistoryState(journey);
+
+    for (const WindowChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        change.change(journey);
+        EXPECT_EQ(journey.Nav().CurrentViewCode(), kViewIndex);
+        ExpectTypingKept(box, "amox");
+        EXPECT_EQ(list.SelectedRow(), row);
+        EXPECT_EQ(HistoryState(journey), history);
+    }
 }
 
 }  // namespace

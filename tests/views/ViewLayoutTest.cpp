@@ -124,10 +124,11 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                     << shown[i]->metaObject()->className() << " "
                     << shown[i]->objectName().toStdString();
                 for (std::size_t j = i + 1; j < shown.size(); ++j)
-                    if (!MayOverlap(shown[i], shown[j]))
+                    if (!MayOverlap(shown[i], shown[j])) {
                         EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                             << shown[i]->objectName().toStdString() << " over "
                             << shown[j]->objectName().toStdString();
+                    }
             }
             test::ExpectTextsWholeWhereTheyFit(&view);
             test::ExpectStripsSpanTheView(&view);
@@ -136,12 +137,15 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
             const int left = std::max((size.width() - 240) / 2, 0);
             const int top = std::max((size.height() - 268) / 2, 0);
             const std::string name = place.name;
-            if (name == "home page")
+            if (name == "home page") {
                 EXPECT_EQ(FindControl<QLabel>(&view, 1001)->pos(), QPoint(left, top));
-            if (name == "calculator")
+            }
+            if (name == "calculator") {
                 EXPECT_EQ(FindControl<QPushButton>(&view, 1008)->x(), left + 65);
-            if (name == "PEP tool")
+            }
+            if (name == "PEP tool") {
                 EXPECT_EQ(FindControl<QPushButton>(&view, 1002)->x(), left + 70);
+            }
             if (figure) {
                 // A larger view shows more of the picture.
                 const FigureGeometry& room = figure->Geometry();
@@ -155,7 +159,9 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                 EXPECT_EQ(FindControl<QPushButton>(grid, CrossReferenceView::kKeyId)->x(),
                           left + 28);
                 const int header = grid->Geometry().HeaderWidth();
-                if (size.width() == 240) EXPECT_EQ(header, 68);
+                if (size.width() == 240) {
+                    EXPECT_EQ(header, 68);
+                }
                 EXPECT_LE(header, std::max(68, size.width() / 3));
                 // Columns widen with the view, so that labels with room show whole.
                 const int limit = std::max(62, size.width() / 6);
@@ -164,8 +170,9 @@ TEST_F(ViewLayoutTest, EveryViewLaysItselfOutInAnyViewRectangle) {
                     const HeaderEntry& label = grid->Table().ColumnHeader(c);
                     if (!label.visible) continue;
                     EXPECT_LE(grid->Geometry().ColumnWidth(c), limit) << c;
-                    if (label.labelWidth > 0 && label.labelWidth <= limit)
+                    if (label.labelWidth > 0 && label.labelWidth <= limit) {
                         EXPECT_FALSE(label.truncated) << c;
+                    }
                 }
             }
         }

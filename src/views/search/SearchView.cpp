@@ -86,18 +86,26 @@ SearchView::SearchView(ViewContext& context, QWidget* parent)
 
 SearchView::~SearchView() = default;
 
+void SearchView::LayOut() {
+    const QRect view = context_.viewRect;
+    setGeometry(view);
+    const int width = view.width();
+    title_->setGeometry(-1, -1, width + 2, kTitleHeight);
+    box_->setGeometry(0, kTitleHeight - 1, width, kBoxHeight);
+    const int statusTop = kTitleHeight - 1 + kBoxHeight;
+    status_->setGeometry(3, statusTop, width - 6, kStatusHeight);
+    progress_->setGeometry(3, statusTop + 3, width - 6, kStatusHeight - 6);
+    const int listTop = statusTop + kStatusHeight;
+    results_->setGeometry(0, listTop, width, view.height() - listTop);
+}
+
+void SearchView::Refit() {
+    LayOut();
+}
+
 void SearchView::Show(int command) {
     if (command != 0) {
-        const QRect view = context_.viewRect;
-        setGeometry(view);
-        const int width = view.width();
-        title_->setGeometry(-1, -1, width + 2, kTitleHeight);
-        box_->setGeometry(0, kTitleHeight - 1, width, kBoxHeight);
-        const int statusTop = kTitleHeight - 1 + kBoxHeight;
-        status_->setGeometry(3, statusTop, width - 6, kStatusHeight);
-        progress_->setGeometry(3, statusTop + 3, width - 6, kStatusHeight - 6);
-        const int listTop = statusTop + kStatusHeight;
-        results_->setGeometry(0, listTop, width, view.height() - listTop);
+        LayOut();
         // The index is found or built the first time the view is wanted.
         if (!index_ && !failed_ && !loader_->Running()) loader_->Start();
         ShowAnswer();

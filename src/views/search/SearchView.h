@@ -40,6 +40,9 @@ class SearchView : public ViewWindow {
     ~SearchView() override;
 
     void Show(int command) override;
+    // Lays the view out again for a new view rectangle; what is typed, the results and the
+    // chosen one stay as they are.
+    void Refit() override;
     // Types the text into the search box, as the index's "Search all pages" entry asks.
     void SetQuery(const QString& text);
     // Reads the notes again after one was saved or deleted.
@@ -60,6 +63,7 @@ class SearchView : public ViewWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void LayOut();
     void Run();
     void ShowAnswer();
     void Choose(int result);

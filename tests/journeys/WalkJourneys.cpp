@@ -75,8 +75,9 @@ TEST(WalkJourney, TheJumpListShowsEveryRowWholeAndLabelsThatHaveRoomUncut) {
         EXPECT_TRUE(inside.contains(item)) << row;
     }
     // Labels narrower than the screen show whole.
-    if (list->sizeHintForColumn(0) < journey.Window().width() - 2 * list->frameWidth())
+    if (list->sizeHintForColumn(0) < journey.Window().width() - 2 * list->frameWidth()) {
         EXPECT_GE(inside.width(), list->sizeHintForColumn(0));
+    }
 }
 
 TEST(WalkJourney, MenuBarButtonsTellTheirNameAndKey) {

@@ -121,7 +121,9 @@ TEST_P(ViewTakesFocus, AsItComesOnScreen) {
     EXPECT_TRUE(test::Journey::FocusInside(view.view(nav)))
         << "the focus is on " << focus->metaObject()->className() << " "
         << focus->objectName().toStdString();
-    if (view.first) EXPECT_EQ(focus, view.first(nav));
+    if (view.first) {
+        EXPECT_EQ(focus, view.first(nav));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, ViewTakesFocus, ::testing::ValuesIn(kViews),

@@ -42,8 +42,9 @@ TEST(ScaleJourney, EachStepDrawsTheWindowAsAStartAtThatScale) {
         EXPECT_EQ(ScaleFactor(), step.scale);
         EXPECT_EQ(journey.Window().size(), step.window);
         EXPECT_EQ(Remembered(journey), QString::number(step.scale).toStdString());
-        if (step.window == QSize(240, 294))
+        if (step.window == QSize(240, 294)) {
             EXPECT_EQ(journey.Screen(), journey.Headless("L000000", step.scale));
+        }
     }
 }
 

@@ -52,7 +52,8 @@ const Opening kTransients[] = {
          const QPoint third(20, list->RowHeight() * 5 / 2);
          journey.Press(viewport, third);
          // The list's own long-press time.
-         QTest::qWaitFor([list] { return list->Popup() && list->Popup()->IsVisible(); }, 2000);
+         EXPECT_TRUE(
+             QTest::qWaitFor([list] { return list->Popup() && list->Popup()->IsVisible(); }, 2000));
          journey.Release(viewport, third);
      },
      [](test::Journey& journey) {

@@ -100,8 +100,8 @@ TEST(MenuBar, CutsItsImagesAtThePixelRatioOfTheMoment) {
     for (const qreal ratio : {1.0, 2.0, 1.5}) {
         SetScaleFactor(ratio);
         const int side = qRound(16 * ratio);
-        for (const auto [mode, bitmap] : {std::pair(QIcon::Normal, kBmpMenuBarButtons),
-                                          std::pair(QIcon::Disabled, kBmpMenuBarDisabled)}) {
+        for (const auto& [mode, bitmap] : {std::pair(QIcon::Normal, kBmpMenuBarButtons),
+                                           std::pair(QIcon::Disabled, kBmpMenuBarDisabled)}) {
             const QImage strip = LoadBitmap(bitmap).toImage();
             ASSERT_EQ(strip.size(), QSize(side * 10, side)) << ratio;
             for (int image = 0; image < 10; ++image) {

@@ -29,13 +29,15 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
             const QRect cell = tree->visualItemRect(*it);
             if (cell.isEmpty() || !tree->viewport()->rect().intersects(cell)) continue;
             const int needs = cell.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
-            if (needs + 8 <= room)
+            if (needs + 8 <= room) {
                 EXPECT_LE(cell.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0)),
                           tree->viewport()->width())
                     << Text((*it)->text(0));
+            }
         }
-        if (tree->header()->length() <= room)
+        if (tree->header()->length() <= room) {
             EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+        }
     }
     for (QListWidget* list : view->findChildren<QListWidget*>()) {
         if (!list->isVisible()) continue;
@@ -45,8 +47,9 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
             const QString text = list->item(i)->text();
             const int room = list->visualItemRect(list->item(i)).width() - margins;
             if (list->fontMetrics().horizontalAdvance(text) + 4 <=
-                list->viewport()->width() - margins)
+                list->viewport()->width() - margins) {
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(text), room) << Text(text);
+            }
         }
     }
     for (QLabel* label : view->findChildren<QLabel*>()) {
@@ -60,23 +63,26 @@ void ExpectTextsWholeWhereTheyFit(QWidget* view) {
         const bool upOrDown = label->alignment() & (Qt::AlignTop | Qt::AlignBottom);
         EXPECT_LE(metrics.height(), label->contentsRect().height() - (upOrDown ? indent : 0))
             << Text(label->text());
-        if (!label->wordWrap())
+        if (!label->wordWrap()) {
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
                 << Text(label->text());
+        }
     }
     for (TitleStrip* title : view->findChildren<TitleStrip*>()) {
         if (!title->isVisible()) continue;
-        if (title->fontMetrics().horizontalAdvance(title->Text()) + 8 <= title->width())
+        if (title->fontMetrics().horizontalAdvance(title->Text()) + 8 <= title->width()) {
             EXPECT_FALSE(title->IsCutShort()) << Text(title->Text());
+        }
     }
 }
 
 void ExpectStripsSpanTheView(QWidget* view) {
     for (QLabel* label : view->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label->isVisibleTo(view) && !label->pixmap().isNull() &&
-            label->width() == view->width())
+            label->width() == view->width()) {
             EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size())
                 << Text(label->objectName());
+        }
 }
 
 }  // namespace vg::test

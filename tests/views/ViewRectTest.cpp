@@ -209,10 +209,12 @@ TEST_P(ViewRectTest, EveryViewFillsTheRectangleAsOnTheHandheld) {
             EXPECT_LE(out.right, std::max(then.right, 0));
             EXPECT_LE(out.bottom, std::max(then.bottom, 0));
             EXPECT_EQ(is.left(), was.left());
-            if (-then.right <= kEdgeReach)
+            if (-then.right <= kEdgeReach) {
                 EXPECT_EQ(out.right, then.right) << "leaves the right edge";
-            if (-then.bottom <= kEdgeReach)
+            }
+            if (-then.bottom <= kEdgeReach) {
                 EXPECT_EQ(out.bottom, then.bottom) << "leaves the bottom";
+            }
         }
         for (const auto& pair : after.overlapping)
             EXPECT_NE(std::find(before.overlapping.begin(), before.overlapping.end(), pair),

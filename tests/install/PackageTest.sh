@@ -44,4 +44,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     printf '%s\n' "$depends" | grep -q "\(^\|, \)$library\( (\|,\|$\)" ||
         fail "Depends lacks $library: $depends"
 done
+# The private Qt interface the window scale uses ties the programs to one Qt version; the
+# shared libraries' symbol files name it (qt6-base-abi).
+printf '%s\n' "$depends" | grep -q "qt6-base-abi (= [0-9]" || fail "Depends lacks qt6-base-abi: $depends"
 echo "package test: $(basename "$deb"), Depends: $depends"

@@ -38,11 +38,7 @@ QImage BarLogo(qreal ratio) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawRoundedRect(QRectF(0, 0, 13, 13), 2.5, 2.5);
-    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(3.5, 3.5), QPointF(6.5, 9.5), QPointF(9.5, 3.5)}));
+    DrawMark(p, QRectF(0, 0, 13, 13), 2.5, 3.5, 1.6, kInk);
     p.setPen(kInk);
     p.setFont(PixelFont(9, true));
     p.drawText(QRect(13, 0, 27, 13), Qt::AlignCenter, QStringLiteral("Guide"));

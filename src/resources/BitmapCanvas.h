@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 // What the program's own bitmaps are drawn with: one palette, one pixel font, one canvas.
 namespace vg::bitmap {
@@ -28,6 +29,20 @@ inline QImage Blank(int width, int height, qreal ratio, QColor fill = Qt::transp
     image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
+}
+
+// The handbook's mark: a white "V" on a rounded square of `fill`, its strokes `inset` in from
+// the square's sides, top and bottom.
+inline void DrawMark(QPainter& p, const QRectF& square, qreal radius, qreal inset, qreal stroke,
+                     const QColor& fill) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(square, radius, radius);
+    p.setPen(QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal top = square.top() + inset;
+    p.drawPolyline(QPolygonF({QPointF(square.left() + inset, top),
+                              QPointF(square.center().x(), square.bottom() - inset),
+                              QPointF(square.right() - inset, top)}));
 }
 
 }  // namespace vg::bitmap

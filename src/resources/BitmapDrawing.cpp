@@ -29,11 +29,7 @@ void DrawMenuBarImage(QPainter& p, int index, int x, const QColor& ink) {
     p.setBrush(Qt::NoBrush);
     switch (index) {
         case 0: {  // main menu: the handbook's "V" on a filled square
-            p.setBrush(ink);
-            p.setPen(Qt::NoPen);
-            p.drawRoundedRect(QRectF(1, 1, 14, 14), 2.5, 2.5);
-            p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({QPointF(4.5, 4.5), QPointF(8, 11.5), QPointF(11.5, 4.5)}));
+            DrawMark(p, QRectF(1, 1, 14, 14), 2.5, 3.5, 2.0, ink);
             break;
         }
         case 1:    // back
@@ -127,11 +123,7 @@ QImage ApplicationIcon(qreal ratio) {
     QImage image = Blank(32, 32, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBanner);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(8, 8), QPointF(16, 24), QPointF(24, 8)}));
+    DrawMark(p, QRectF(1, 1, 30, 30), 6, 7, 4, kBanner);
     return image;
 }
 

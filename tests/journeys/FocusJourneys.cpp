@@ -48,11 +48,7 @@ struct ViewOnScreen {
 
 // Through the index: Ctrl+F, the entry's first letters, Enter.
 std::function<void(test::Journey&)> ByIndex(const char* text) {
-    return [text](test::Journey& journey) {
-        journey.Key(Qt::Key_F, Qt::ControlModifier);
-        journey.Type(text);
-        journey.Key(Qt::Key_Return);
-    };
+    return [text](test::Journey& journey) { journey.OpenIndexEntry(text); };
 }
 
 std::function<void(test::Journey&)> ByKey(int key, Qt::KeyboardModifiers modifiers) {

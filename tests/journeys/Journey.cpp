@@ -96,6 +96,12 @@ void Journey::Type(const QString& text) {
     for (QChar c : text) QTest::keyClick(KeyWindow(), c.toLatin1());
 }
 
+void Journey::OpenIndexEntry(const QString& typed) {
+    Key(Qt::Key_F, Qt::ControlModifier);
+    Type(typed);
+    Key(Qt::Key_Return);
+}
+
 void Journey::Click(const QWidget* widget, QPoint point) {
     QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, PointIn(widget, point));
 }

@@ -43,6 +43,8 @@ class Journey {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One key press per character.
     void Type(const QString& text);
+    // Ctrl+F, the text typed into the index, Enter: to where the entry it selects leads.
+    void OpenIndexEntry(const QString& typed);
     // A tap on a point of a widget (its centre by default), delivered to its window.
     void Click(const QWidget* widget, QPoint point = QPoint(-1, -1));
     void Press(const QWidget* widget, QPoint point = QPoint(-1, -1));

@@ -17,12 +17,6 @@
 namespace vg {
 namespace {
 
-void OpenIndexEntry(test::Journey& journey, const char* typed) {
-    journey.Key(Qt::Key_F, Qt::ControlModifier);
-    journey.Type(QString::fromLatin1(typed));
-    journey.Key(Qt::Key_Return);
-}
-
 // A view reached by a person's input, and the widget it shows in.
 struct ButtonsOnView {
     const char* name;
@@ -54,17 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
     OnEveryKindOfView, MouseButtonsJourney,
     ::testing::Values(
         ButtonsOnView{
-            "Page", [](test::Journey& journey) { OpenIndexEntry(journey, "acyclovir, s"); },
+            "Page", [](test::Journey& journey) { journey.OpenIndexEntry("acyclovir, s"); },
             kViewContentPage,
             [](test::Journey& journey) -> const QWidget* { return journey.Nav().Html(); }},
-        ButtonsOnView{"Tree", [](test::Journey& journey) { OpenIndexEntry(journey, "aminop"); },
+        ButtonsOnView{"Tree", [](test::Journey& journey) { journey.OpenIndexEntry("aminop"); },
                       kViewTableTree,
                       [](test::Journey& journey) -> const QWidget* {
                           return journey.Nav().Find<TableTreeView>();
                       }},
         ButtonsOnView{"Grid",
                       [](test::Journey& journey) {
-                          OpenIndexEntry(journey, "activity spectra, antib");
+                          journey.OpenIndexEntry("activity spectra, antib");
                           auto* tree = journey.Nav().Find<CrossReferenceTreeView>();
                           QTreeWidget& control = tree->Tree();
                           // On the label of "Compare All": beside it a press does nothing.
@@ -88,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MouseButtonsJourney, ADoubleClickStepsTwice) {
     test::Journey journey;
-    OpenIndexEntry(journey, "acyclovir, s");
-    OpenIndexEntry(journey, "aminop");
+    journey.OpenIndexEntry("acyclovir, s");
+    journey.OpenIndexEntry("aminop");
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewTableTree);
     const QWidget* tree = journey.Nav().Find<TableTreeView>();
     // Tree, index, page: two steps for the two clicks, not three.

@@ -32,12 +32,6 @@
 namespace vg {
 namespace {
 
-void OpenIndexEntry(test::Journey& journey, const char* typed) {
-    journey.Key(Qt::Key_F, Qt::ControlModifier);
-    journey.Type(QString::fromLatin1(typed));
-    journey.Key(Qt::Key_Return);
-}
-
 // A label shows its whole text when it is at least as wide as the text in its font.
 void ExpectWholeText(const QLabel* label) {
     ASSERT_TRUE(label->isVisible());
@@ -54,7 +48,7 @@ TEST(WalkJourney, TheBarsLabelsShowTheirWholeText) {
     ExpectWholeText(search);
     EXPECT_LE(search->geometry().right(), bar.SearchBox()->x());
 
-    OpenIndexEntry(journey, "acineto");
+    journey.OpenIndexEntry("acineto");
     const auto* jump = FindControl<QLabel>(&bar, BottomBar::kJumpLabelId);
     ExpectWholeText(jump);
     EXPECT_LE(jump->geometry().right(), FindControl(&bar, BottomBar::kJumpArrowId)->x());
@@ -62,7 +56,7 @@ TEST(WalkJourney, TheBarsLabelsShowTheirWholeText) {
 
 TEST(WalkJourney, TheJumpListShowsEveryRowWholeAndLabelsThatHaveRoomUncut) {
     test::Journey journey;
-    OpenIndexEntry(journey, "acineto");
+    journey.OpenIndexEntry("acineto");
     const BottomBar& bar = *journey.Nav().Bar();
     journey.Click(FindControl(&bar, BottomBar::kJumpLabelId));
     const ComboPopup& popup = bar.JumpList();
@@ -93,7 +87,7 @@ TEST(WalkJourney, MenuBarButtonsTellTheirNameAndKey) {
 
 TEST(WalkJourney, ATitleCutShortShowsWholeAsATip) {
     test::Journey journey;
-    OpenIndexEntry(journey, "antibiotic conc");
+    journey.OpenIndexEntry("antibiotic conc");
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewFigure);
     auto* title = FindControl<TitleStrip>(journey.Nav().Find<FigureView>(), FigureView::kTitleId);
     ASSERT_TRUE(title->IsCutShort());
@@ -115,7 +109,7 @@ TEST(WalkJourney, AnIndexRowCutShortShowsWholeAsATip) {
 
 TEST(WalkJourney, ATreeItemCutShortShowsWholeAsATip) {
     test::Journey journey;
-    OpenIndexEntry(journey, "aminop");
+    journey.OpenIndexEntry("aminop");
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewTableTree);
     QTreeWidget& tree = journey.Nav().Find<TableTreeView>()->Tree();
     const QTreeWidgetItem* cut = nullptr;
@@ -134,7 +128,7 @@ TEST(WalkJourney, ATreeItemCutShortShowsWholeAsATip) {
 
 TEST(WalkJourney, AGridHeaderCutShortShowsWholeAsATip) {
     test::Journey journey;
-    OpenIndexEntry(journey, "activity spectra, antib");
+    journey.OpenIndexEntry("activity spectra, antib");
     QTreeWidget& tree = journey.Nav().Find<CrossReferenceTreeView>()->Tree();
     // A tap on the label of "Compare All": beside a label a press does nothing.
     journey.Click(tree.viewport(),

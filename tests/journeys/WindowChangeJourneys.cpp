@@ -57,12 +57,6 @@ const WindowChange kChanges[] = {
      [](test::Journey& j) { j.Key(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier); }},
 };
 
-void OpenIndexEntry(test::Journey& journey, const char* typed) {
-    journey.Key(Qt::Key_F, Qt::ControlModifier);
-    journey.Type(QString::fromLatin1(typed));
-    journey.Key(Qt::Key_Return);
-}
-
 // The history as it stands: its entries and where in them the person is.
 std::pair<std::size_t, int> HistoryState(const test::Journey& journey) {
     const History& history = journey.Nav().History()->Model();
@@ -71,7 +65,7 @@ std::pair<std::size_t, int> HistoryState(const test::Journey& journey) {
 
 TEST(WindowChangeJourney, AScrolledGridStaysWhereItWas) {
     test::Journey journey;
-    OpenIndexEntry(journey, "activity spectra, antib");
+    journey.OpenIndexEntry("activity spectra, antib");
     QTreeWidget& tree = journey.Nav().Find<CrossReferenceTreeView>()->Tree();
     journey.Click(tree.viewport(),
                   tree.visualItemRect(tree.topLevelItem(0)).topLeft() + QPoint(25, 5));
@@ -104,7 +98,7 @@ TEST(WindowChangeJourney, AScrolledGridStaysWhereItWas) {
 
 TEST(WindowChangeJourney, ATreeKeepsItsChoiceAndItsFocus) {
     test::Journey journey;
-    OpenIndexEntry(journey, "aminop");
+    journey.OpenIndexEntry("aminop");
     ASSERT_EQ(journey.Nav().CurrentViewCode(), kViewTableTree);
     // The entry's item is chosen; the arrows move the focus on without choosing.
     TreeControl& tree = journey.Nav().Find<TableTreeView>()->Tree();
